@@ -1,11 +1,41 @@
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <memory>
 
 #include <CLI/CLI.hpp>
+
+#include "bake/art/art_baker.h"
+
+namespace {
+
+void AddArtCommand(CLI::App& app) {
+    // Like the game, the baker sits beside data/ and baked/.
+    const auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto job = std::make_shared<duskar::bake::ArtJob>();
+    job->source = home / "data" / "art";
+    job->out = home / "baked";
+
+    CLI::App* command = app.add_subcommand("art", "Bake the atlas and the contact sheets");
+    command->add_option("--source", job->source, "Folder of the sources")->check(CLI::ExistingDirectory);
+    command->add_option("--out", job->out, "Folder to bake into");
+    CLI::Option* only = command->add_option("--only", job->only, "Write just the contact sheets of these sources");
+    only->check(CLI::ExistingFile);
+    command->add_option("--match", job->match, "Show only the sprites whose name holds this")->needs(only);
+    command->add_option("--zoom", job->zoom, "Enlarge the sprites this many times")->needs(only);
+    command->callback([job] {
+        const auto written = duskar::bake::BakeArt(*job);
+        if (job->only.empty()) return;
+        for (const auto& sheet : written) std::puts(sheet.c_str());
+    });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Duskar's art and sound sources into the files that the game loads.");
     app.require_subcommand(1);
+    AddArtCommand(app);
 
     try {
         app.parse(argc, argv);

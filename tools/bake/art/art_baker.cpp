@@ -81,10 +81,12 @@ std::vector<Output> ContactSheets(const ArtJob& job, const std::vector<Sprite>& 
         std::ranges::replace(name, '/', '_');
         std::uint64_t hash = HashBytes(std::to_string(job.zoom));
         for (const Sprite* sprite : shown) {
-            hash = HashBytes(fmt::format("{} {} {} {}", sprite->name, sprite->image.width, sprite->pivot.x, sprite->pivot.y), hash);
+            hash = HashBytes(
+                fmt::format("{} {} {} {}", sprite->name, sprite->image.width, sprite->pivot.x, sprite->pivot.y), hash);
             hash = HashBytes(sprite->image.Bytes(), hash);
         }
-        sheets.push_back({job.out / "sheets" / name, hash, [shown = shown, zoom = job.zoom] { return DrawContactSheet(shown, zoom); }});
+        sheets.push_back({job.out / "sheets" / name, hash,
+                          [shown = shown, zoom = job.zoom] { return DrawContactSheet(shown, zoom); }});
     }
     return sheets;
 }

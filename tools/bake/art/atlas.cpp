@@ -18,7 +18,8 @@ void CopyExtruded(const Image& image, Image& page, int left, int top) {
 }
 
 /// Adds a page with as many of the waiting sprites as fit, and takes those off the list.
-void FillPage(const std::vector<Sprite>& sprites, std::vector<stbrp_rect>& waiting, Atlas& atlas, nlohmann::json& index) {
+void FillPage(const std::vector<Sprite>& sprites, std::vector<stbrp_rect>& waiting, Atlas& atlas,
+              nlohmann::json& index) {
     std::vector<stbrp_node> nodes(Atlas::PAGE_SIZE);
     stbrp_context packer;
     stbrp_init_target(&packer, Atlas::PAGE_SIZE, Atlas::PAGE_SIZE, nodes.data(), static_cast<int>(nodes.size()));
@@ -54,7 +55,8 @@ Atlas PackAtlas(const std::vector<Sprite>& sprites) {
         place.w = sprite.image.width + 2 * EXTRUSION;
         place.h = sprite.image.height + 2 * EXTRUSION;
         if (std::max(place.w, place.h) > Atlas::PAGE_SIZE) {
-            throw std::runtime_error(fmt::format("{}: error: '{}' is larger than an atlas page", sprite.source, sprite.name));
+            throw std::runtime_error(
+                fmt::format("{}: error: '{}' is larger than an atlas page", sprite.source, sprite.name));
         }
         (sprite.large ? large : ordinary).push_back(place);
     }

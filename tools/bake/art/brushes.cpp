@@ -56,10 +56,12 @@ void DrawGrid(const std::vector<Statement>& rows, Arguments& arguments, const Pe
     for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
         int x = 0;
         if (rows[y].words.size() != 1 || !rows[y].body.empty()) {
-            throw std::invalid_argument(fmt::format("row {} has a gap or is out of line; '.' is an empty pixel", y + 1));
+            throw std::invalid_argument(
+                fmt::format("row {} has a gap or is out of line; '.' is an empty pixel", y + 1));
         }
         for (char key : rows[y].words[0]) {
-            if (!legend.contains(key)) throw std::invalid_argument(fmt::format("'{}' in row {} has no colour", key, y + 1));
+            if (!legend.contains(key))
+                throw std::invalid_argument(fmt::format("'{}' in row {} has no colour", key, y + 1));
             cells.Set(x++, y, legend[key]);
         }
     }
@@ -132,7 +134,8 @@ bool Brushes::Draw(const Statement& statement, Arguments& arguments, const Pen& 
     } else {
         return false;
     }
-    if (!statement.body.empty()) throw std::invalid_argument(fmt::format("nothing may be indented under '{}'", keyword));
+    if (!statement.body.empty())
+        throw std::invalid_argument(fmt::format("nothing may be indented under '{}'", keyword));
     return true;
 }
 

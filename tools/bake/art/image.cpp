@@ -28,7 +28,9 @@ Rgba Over(Rgba top, Rgba bottom) {
     const int upper = top.a * 255;
     const int lower = bottom.a * (255 - top.a);
     const int total = upper + lower;
-    const auto mix = [&](int a, int b) { return static_cast<std::uint8_t>((a * upper + b * lower + total / 2) / total); };
+    const auto mix = [&](int a, int b) {
+        return static_cast<std::uint8_t>((a * upper + b * lower + total / 2) / total);
+    };
     return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), static_cast<std::uint8_t>(total / 255)};
 }
 

@@ -156,7 +156,8 @@ private:
     };
     using Content = std::function<void(const Pen&)>;
 
-    void RunBlock(const Definition& definition, const std::vector<Statement>& block, const Scope& outer, const Pen& pen) {
+    void RunBlock(const Definition& definition, const std::vector<Statement>& block, const Scope& outer,
+                  const Pen& pen) {
         Scope scope(&outer);
         std::optional<bool> condition;
         for (const Statement& statement : block) {
@@ -186,7 +187,8 @@ private:
             RunBody(line, line.scope, clipped);
         } else if (keyword == "group") {
             const BlockOptions options(line.arguments);
-            Place(line, options, ReadOptionalPoint(line.arguments), [&](const Pen& pen) { RunBody(line, line.scope, pen); });
+            Place(line, options, ReadOptionalPoint(line.arguments),
+                  [&](const Pen& pen) { RunBody(line, line.scope, pen); });
         } else if (keyword == "repeat") {
             Repeat(line);
         } else if (keyword == "scatter") {
@@ -218,12 +220,14 @@ private:
         if (n.size() != 5) throw std::invalid_argument("'scatter' takes N X Y W H");
         const auto random = [&] { return RandomFraction(line.scope.NextRandomKey() + seed * 1000003); };
         std::vector<Point> places;
-        for (int i = 0; i < n[0]; ++i) places.push_back(glm::floor(Point{n[1] + n[3] * random(), n[2] + n[4] * random()}));
+        for (int i = 0; i < n[0]; ++i)
+            places.push_back(glm::floor(Point{n[1] + n[3] * random(), n[2] + n[4] * random()}));
         std::ranges::stable_sort(places, {}, [](Point place) { return place.y; });
         RunAtEach(line, options, places, seed);
     }
 
-    void RunAtEach(const Line& line, const BlockOptions& options, const std::vector<Point>& places, std::int64_t seed = 0) {
+    void RunAtEach(const Line& line, const BlockOptions& options, const std::vector<Point>& places,
+                   std::int64_t seed = 0) {
         const std::string counter = line.arguments.Option("as").value_or("i");
         for (std::size_t i = 0; i < places.size(); ++i) {
             Scope scope(&line.scope);
@@ -321,7 +325,8 @@ private:
 
 Image WithMargin(const Image& image, int margin) {
     Image padded(image.width + 2 * margin, image.height + 2 * margin);
-    Area{0, 0, image.width, image.height}.ForEach([&](int x, int y) { padded.At(x + margin, y + margin) = image.At(x, y); });
+    Area{0, 0, image.width, image.height}.ForEach(
+        [&](int x, int y) { padded.At(x + margin, y + margin) = image.At(x, y); });
     return padded;
 }
 

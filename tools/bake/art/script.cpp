@@ -55,8 +55,8 @@ void Script::AddSource(const std::string& file, const std::string& text) {
         }
         const std::string name = statement.words[1];
         if (const Definition* taken = Find(name)) {
-            throw SourceError(file, line,
-                              fmt::format("'{}' is already defined at {}:{}", name, taken->file, taken->statement.line));
+            throw SourceError(
+                file, line, fmt::format("'{}' is already defined at {}:{}", name, taken->file, taken->statement.line));
         }
         const Definition& added = _definitions[name] = {file, std::move(statement), constants};
         if (added.IsSprite()) _sprites.push_back(&added);

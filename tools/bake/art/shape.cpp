@@ -248,7 +248,8 @@ Shape PlaceShape(const Placement& placement, Point low, Point high, std::functio
     const auto [from, to] = Corners({placement.Apply(low), placement.Apply(high), placement.Apply({low.x, high.y}),
                                      placement.Apply({high.x, low.y})});
     const double limit = Shape::EVERYWHERE.right;
-    const glm::ivec2 first = glm::clamp(glm::floor(from), -limit, limit), end = glm::clamp(glm::ceil(to), -limit, limit);
+    const glm::ivec2 first = glm::clamp(glm::floor(from), -limit, limit),
+                     end = glm::clamp(glm::ceil(to), -limit, limit);
     return {{first.x, first.y, end.x, end.y},
             [low, high, inverse = placement.Inverse(), test = std::move(test)](int x, int y) {
                 const Point p = inverse.Apply({x + 0.5, y + 0.5}) + NUDGE;
@@ -267,7 +268,8 @@ Shape PlaceEllipse(const Placement& placement, Point centre, Point radii) {
     });
 }
 
-Mask::Mask(const Shape& shape, Area within) : _bounds(shape.bounds & within), _pixels(_bounds.Width() * _bounds.Height()) {
+Mask::Mask(const Shape& shape, Area within)
+    : _bounds(shape.bounds & within), _pixels(_bounds.Width() * _bounds.Height()) {
     _bounds.ForEach([&](int x, int y) {
         if (!shape.test(x, y)) return;
         _pixels[_bounds.IndexOf(x, y)] = true;
