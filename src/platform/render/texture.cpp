@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
