@@ -6,12 +6,11 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/art/art_baker.h"
+#include "bake/sound/sound_baker.h"
 
 namespace {
 
-void AddArtCommand(CLI::App& app) {
-    // Like the game, the baker sits beside data/ and baked/.
-    const auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+void AddArtCommand(CLI::App& app, const std::filesystem::path& home) {
     const auto job = std::make_shared<duskar::bake::ArtJob>();
     job->source = home / "data" / "art";
     job->out = home / "baked";
@@ -30,12 +29,25 @@ void AddArtCommand(CLI::App& app) {
     });
 }
 
+void AddSoundCommand(CLI::App& app, const std::filesystem::path& home) {
+    const auto source = std::make_shared<std::filesystem::path>(home / "data" / "sound");
+    const auto out = std::make_shared<std::filesystem::path>(home / "baked");
+
+    CLI::App* command = app.add_subcommand("sound", "Bake the effects, the music and the table of their levels");
+    command->add_option("--source", *source, "Folder of the sources")->check(CLI::ExistingDirectory);
+    command->add_option("--out", *out, "Folder to bake into");
+    command->callback([source, out] { duskar::bake::BakeSounds(*source, *out); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes Duskar's art and sound sources into the files that the game loads.");
     app.require_subcommand(1);
-    AddArtCommand(app);
+    // Like the game, the baker sits beside data/ and baked/.
+    const auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    AddArtCommand(app, home);
+    AddSoundCommand(app, home);
 
     try {
         app.parse(argc, argv);

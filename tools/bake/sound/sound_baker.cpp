@@ -122,7 +122,8 @@ SoundTable ReadSoundTable(const fs::path& out) {
     std::getline(file, heading);
     std::string name;
     std::string play;
-    for (BakedSound sound; file >> name >> sound.seconds >> sound.peak >> sound.loudness >> play >> sound.fingerprint;) {
+    for (BakedSound sound;
+         file >> name >> sound.seconds >> sound.peak >> sound.loudness >> play >> sound.fingerprint;) {
         sound.loops = play == "loop";
         table[name] = sound;
     }
