@@ -65,12 +65,12 @@ std::weak_ptr<V> AudioOutput::Add(std::shared_ptr<V> voice) {
     return voice;
 }
 
-std::weak_ptr<Voice> AudioOutput::Play(const AudioClip& clip, float startSeconds) {
+std::weak_ptr<Voice> AudioOutput::Play(const AudioClip& clip) {
     if (clip.IsStreamed()) {
-        return Add(std::make_shared<FileVoice>(std::make_unique<VorbisFile>(clip.File()), startSeconds));
+        return Add(std::make_shared<FileVoice>(std::make_unique<VorbisFile>(clip.File())));
     }
     Load(clip);
-    return Add(std::make_shared<BufferVoice>(_decodedClips.at(clip.Id()), startSeconds));
+    return Add(std::make_shared<BufferVoice>(_decodedClips.at(&clip)));
 }
 
 std::weak_ptr<QueueVoice> AudioOutput::PlayQueue(SampleFormat format) {
@@ -78,16 +78,14 @@ std::weak_ptr<QueueVoice> AudioOutput::PlayQueue(SampleFormat format) {
 }
 
 void AudioOutput::Load(const AudioClip& clip) {
-    if (clip.IsStreamed() || IsLoaded(clip)) return;
+    if (clip.IsStreamed() || _decodedClips.contains(&clip)) return;
     VorbisFile file(clip.File());
     std::vector<std::int16_t> samples(file.Frames() * file.Format().channels);
     samples.resize(file.Read(samples));
-    _decodedClips[clip.Id()] = std::make_shared<SampleBuffer>(file.Format(), samples);
+    _decodedClips[&clip] = std::make_shared<SampleBuffer>(file.Format(), samples);
 }
 
-void AudioOutput::Unload(const AudioClip& clip) { _decodedClips.erase(clip.Id()); }
-
-bool AudioOutput::IsLoaded(const AudioClip& clip) const { return _decodedClips.contains(clip.Id()); }
+void AudioOutput::Unload(const AudioClip& clip) { _decodedClips.erase(&clip); }
 
 void AudioOutput::SetSuspended(bool suspended) {
     _suspended = suspended;

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/audio/voice.h"
@@ -26,12 +25,11 @@ public:
     ~AudioOutput();
 
     /// The result is empty once the sound is over, and from the start when the device cannot take another.
-    std::weak_ptr<Voice> Play(const AudioClip& clip, float startSeconds);
+    std::weak_ptr<Voice> Play(const AudioClip& clip);
     std::weak_ptr<QueueVoice> PlayQueue(SampleFormat format);
 
     void Load(const AudioClip& clip);
     void Unload(const AudioClip& clip);
-    bool IsLoaded(const AudioClip& clip) const;
 
     /// Silences and holds everything, while the application is in the background.
     void SetSuspended(bool suspended);
@@ -52,7 +50,7 @@ private:
     void MixIntoMemory(double seconds);
 
     std::unique_ptr<Device> _device;
-    std::map<std::string, std::shared_ptr<const SampleBuffer>> _decodedClips;
+    std::map<const AudioClip*, std::shared_ptr<const SampleBuffer>> _decodedClips;
     std::vector<std::shared_ptr<Voice>> _voices;
     bool _suspended = false;
     std::vector<float> _mix;

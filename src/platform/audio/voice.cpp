@@ -56,9 +56,8 @@ void Voice::Detach() {
     alSourcei(_source, AL_BUFFER, AL_NONE);
 }
 
-BufferVoice::BufferVoice(std::shared_ptr<const SampleBuffer> buffer, float startSeconds) : _buffer(std::move(buffer)) {
+BufferVoice::BufferVoice(std::shared_ptr<const SampleBuffer> buffer) : _buffer(std::move(buffer)) {
     alSourcei(_source, AL_BUFFER, _buffer->Id());
-    alSourcef(_source, AL_SEC_OFFSET, startSeconds);
 }
 
 bool BufferVoice::Feed() {
@@ -88,9 +87,8 @@ void QueueVoice::DropPlayed() {
     if (ranDry) alSourceRewind(_source);
 }
 
-FileVoice::FileVoice(std::unique_ptr<VorbisFile> file, float startSeconds)
+FileVoice::FileVoice(std::unique_ptr<VorbisFile> file)
     : QueueVoice(file->Format()), _file(std::move(file)) {
-    _file->Seek(startSeconds);
 }
 
 bool FileVoice::Feed() {
@@ -99,7 +97,7 @@ bool FileVoice::Feed() {
         std::vector<std::int16_t> chunk(_format.rate / CHUNKS_A_SECOND * _format.channels);
         std::size_t count = _file->Read(chunk);
         if (count == 0 && settings.loop) {
-            _file->Seek(0);
+            _file->Rewind();
             count = _file->Read(chunk);
         }
         if (count == 0) break;

@@ -68,7 +68,7 @@ private:
 /// Plays a sound that is decoded as a whole.
 class BufferVoice : public Voice {
 public:
-    BufferVoice(std::shared_ptr<const SampleBuffer> buffer, float startSeconds);
+    explicit BufferVoice(std::shared_ptr<const SampleBuffer> buffer);
     ~BufferVoice() override { Detach(); }
 
 private:
@@ -98,7 +98,7 @@ private:
 /// Decodes a file a little ahead of what is heard.
 class FileVoice : public QueueVoice {
 public:
-    FileVoice(std::unique_ptr<VorbisFile> file, float startSeconds);
+    explicit FileVoice(std::unique_ptr<VorbisFile> file);
 
 private:
     bool Feed() override;

@@ -22,7 +22,7 @@ VorbisFile::~VorbisFile() { ov_clear(_file.get()); }
 
 std::int64_t VorbisFile::Frames() const { return ov_pcm_total(_file.get(), -1); }
 
-void VorbisFile::Seek(double seconds) { ov_pcm_seek(_file.get(), static_cast<ogg_int64_t>(seconds * _format.rate)); }
+void VorbisFile::Rewind() { ov_pcm_seek(_file.get(), 0); }
 
 std::size_t VorbisFile::Read(std::span<std::int16_t> samples) {
     constexpr int BIG_ENDIAN_OUTPUT = std::endian::native == std::endian::big;

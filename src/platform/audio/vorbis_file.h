@@ -25,7 +25,7 @@ public:
     SampleFormat Format() const { return _format; }
     std::int64_t Frames() const;
 
-    void Seek(double seconds);
+    void Rewind();
 
     /// Returns how many samples it wrote, which is fewer than fit only at the end of the file.
     std::size_t Read(std::span<std::int16_t> samples);

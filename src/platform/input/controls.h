@@ -41,8 +41,6 @@ enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Co
 
 enum class ControllerType { Keyboard, Mouse, Touch, Gamepad };
 
-const char* ToString(ControllerType type);
-
 /// One input device. Only gamepads differ by id.
 struct Controller {
     ControllerType type = ControllerType::Keyboard;

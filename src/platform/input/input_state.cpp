@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/enum.h"
+
 namespace duskar {
 namespace {
 
@@ -12,11 +14,6 @@ constexpr int MOUSE_FINGER = -1;
 constexpr float DELIBERATE_PUSH = 0.3f;
 
 }  // namespace
-
-const char* ToString(ControllerType type) {
-    constexpr std::array NAMES{"Keyboard", "Mouse", "Touch", "Gamepad"};
-    return NAMES.at(static_cast<int>(type));
-}
 
 void InputState::BeginFrame() {
     std::ranges::for_each(_keys, ForgetEdges);
@@ -30,7 +27,10 @@ void InputState::BeginFrame() {
 }
 
 void InputState::Apply(const KeyEvent& event) {
-    SetHeld(_keys.at(static_cast<int>(event.key)), event.down);
+    const int index = static_cast<int>(event.key);
+    // Decided as the key goes down, so that the Enter which ends an edit does not go on to press a button.
+    if (!_keys.at(index).held) _typing[index] = textEntry && event.key != Key::Back;
+    SetHeld(_keys[index], event.down);
     if (!event.down) return;
     keystrokes.push_back({.key = event.key});
     // The back key belongs to the phone, and says nothing of a keyboard.
@@ -137,7 +137,7 @@ void InputState::UpdatePadButtons() {
 }
 
 void InputState::Use(ControllerType type) {
-    lastController = Controller{type, 0, ToString(type)};
+    lastController = Controller{type, 0, std::string(EnumName(type))};
     if (type == ControllerType::Mouse) mouseSeen = true;
     if (type == ControllerType::Touch) mouseSeen = false;
 }

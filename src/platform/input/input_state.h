@@ -12,11 +12,6 @@ namespace duskar {
 /// Where every key, button, stick and finger stands, kept up to date from raw events.
 class InputState {
 public:
-    struct Pad {
-        std::array<bool, static_cast<int>(PadButton::Count)> buttons{};
-        std::array<float, static_cast<int>(PadAxis::Count)> axes{};
-    };
-
     /// Forgets what lasts only one frame: presses, releases, typing and lifted fingers.
     void BeginFrame();
 
@@ -36,6 +31,8 @@ public:
     ButtonState Button(Key key) const { return _keys.at(static_cast<int>(key)); }
     ButtonState Button(MouseButton button) const { return _mouseButtons.at(static_cast<int>(button)); }
     ButtonState Button(PadButton button) const { return _padButtons.at(static_cast<int>(button)); }
+    /// Held, and not because the player is typing.
+    bool IsCommanding(Key key) const { return Button(key).held && !_typing[static_cast<int>(key)]; }
     /// The value on whichever gamepad is pushed furthest, with the dead zone taken out.
     float Axis(PadAxis axis) const;
 
@@ -43,6 +40,7 @@ public:
     float deadZone = 0;
     bool mouseIsFinger = false;
     bool mouseIsLocked = false;
+    bool textEntry = false;
 
     // Results.
     bool mouseSeen = false;
@@ -55,12 +53,18 @@ public:
     std::optional<Controller> pressedGamepad;
 
 private:
+    struct Pad {
+        std::array<bool, static_cast<int>(PadButton::Count)> buttons{};
+        std::array<float, static_cast<int>(PadAxis::Count)> axes{};
+    };
+
     float AxisOn(const Pad& pad, PadAxis axis) const;
     void UpdatePadButtons();
     void Use(ControllerType type);
     const Controller& Gamepad(int id) const;
 
     std::array<ButtonState, static_cast<int>(Key::Count)> _keys{};
+    std::array<bool, static_cast<int>(Key::Count)> _typing{};  ///< The key last went down during text entry.
     std::array<ButtonState, static_cast<int>(MouseButton::Count)> _mouseButtons{};
     std::array<ButtonState, static_cast<int>(PadButton::Count)> _padButtons{};  ///< Of all gamepads together.
     std::map<int, Pad> _pads;

@@ -1,5 +1,6 @@
 #include "platform/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -64,6 +65,14 @@ void SyncFolder(const fs::path& folder) {
 }
 
 }  // namespace
+
+fs::path FileInFolder(const fs::path& folder, std::string_view name) {
+    const bool hasSeparator = std::ranges::any_of(name, [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+    if (hasSeparator || name.empty() || name == "." || name == "..") {
+        throw StorageError(fmt::format("\"{}\" is not a file name", name));
+    }
+    return folder / name;
+}
 
 Bytes ReadFileBytes(const fs::path& file, std::size_t maxBytes) {
     OpenFile input(file, O_RDONLY);

@@ -29,6 +29,9 @@ inline ByteView AsBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+/// The path of a file whose name came from the player or a server. Throws when the name would lead out of the folder.
+std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name);
+
 /// The whole file. One of more than `maxBytes` counts as damaged.
 Bytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes = MAX_STORED_BYTES);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/core/system.h"
+
+namespace duskar {
+
+struct EngineOptions;
+
+/// Reads the settings at launch and writes them back. The game uses platform/storage/settings.h.
+class SettingsSystem : public System {
+public:
+    using Values = std::map<std::string, std::variant<int, float, std::string>>;
+
+    explicit SettingsSystem(const EngineOptions& options);
+    ~SettingsSystem() override { Save(); }
+
+    void EndFrame() override;
+    void OnAppPause(bool paused) override;
+
+    void Save();
+
+    Values values;
+
+private:
+    std::filesystem::path _file;
+    Values _saved;
+    double _nextSaveTime = 0;
+    bool _failing = false;
+};
+
+}  // namespace duskar
