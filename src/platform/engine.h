@@ -29,6 +29,8 @@ struct EngineOptions {
     std::filesystem::path dataDir;
     uint64_t seed = 0;
     std::string title;
+    /// Such as "es_ES"; the system's when empty.
+    std::string locale;
 
     /// Scene names in index order.
     std::vector<std::string> scenes;

@@ -87,9 +87,7 @@ void QueueVoice::DropPlayed() {
     if (ranDry) alSourceRewind(_source);
 }
 
-FileVoice::FileVoice(std::unique_ptr<VorbisFile> file)
-    : QueueVoice(file->Format()), _file(std::move(file)) {
-}
+FileVoice::FileVoice(std::unique_ptr<VorbisFile> file) : QueueVoice(file->Format()), _file(std::move(file)) {}
 
 bool FileVoice::Feed() {
     QueueVoice::Feed();

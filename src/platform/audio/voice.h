@@ -28,7 +28,6 @@ struct VoiceSettings {
     float pitch = 1;
     bool loop = false;
     bool paused = false;
-
 };
 
 /// One sound on its way to the speakers. `AudioOutput` owns it; whoever started it only changes its `settings`.

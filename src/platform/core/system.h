@@ -24,6 +24,8 @@ public:
     virtual void Draw() {}
     /// After destruction.
     virtual void EndFrame() {}
+    /// After the components have been told.
+    virtual void OnAppPause(bool /*paused*/) {}
 
     /// The running engine's system of class `T`.
     template <class T>

@@ -26,9 +26,9 @@ TEST(SavedRecordTest, ReadsWhatAnotherSerializerWrote) {
     EXPECT_THAT(ReadRecord<Statistics>(Sample("statistics.dat"))->groups,
                 ElementsAre(Group{GroupType::General, {{"Enemies_Killed", 321}, {"Chest_Opened", 12}}},
                             Group{GroupType::Bosses, {{"Boss_Dragon", 2}}}));
-    EXPECT_THAT(ReadRecord<Achievements>(Sample("achievements.dat"))->list,
-                ElementsAre(Pointee(Achievement{"CG_NORMAL", true, 1}),
-                            Pointee(Achievement{"RUN_19000_METERS", false, 4200})));
+    EXPECT_THAT(
+        ReadRecord<Achievements>(Sample("achievements.dat"))->list,
+        ElementsAre(Pointee(Achievement{"CG_NORMAL", true, 1}), Pointee(Achievement{"RUN_19000_METERS", false, 4200})));
 
     const Skin skin = ReadRecord<Skin>(Gunzip(Sample("BOB_body.QVSkin"))).value();
     EXPECT_EQ(skin.name, "BOB_body");
