@@ -272,7 +272,9 @@ private:
         SpriteOptions own = ReadSpriteOptions(sprite);
         if (options.outline) own.outline = *std::exchange(options.outline, std::nullopt);
         frame = (frame % own.FrameCount() + own.FrameCount()) % own.FrameCount();
-        Place(line, options, at, [&](const Pen& pen) {
+        const double turn = line.arguments.NumberOption("turn", 0);
+        Place(line, options, at, [&](Pen pen) {
+            pen.placement = pen.placement.Moved(own.pivot).Rotated(turn).Moved(-own.pivot);
             // A tile only wraps at its own size, so it is drawn there and placed afterwards.
             Layer layer = own.wrap ? Layer::Wrapping(*own.canvas) : Layer();
             Pen inner = PenOn(layer, pen);
