@@ -91,6 +91,7 @@ private:
     friend class Object;
     friend class World;
     friend class ObjectBuilder;
+    friend class Scheduler;
 
     void Schedule(MemberKey method, float seconds, float period, void (*call)(Component&, MemberKey));
 

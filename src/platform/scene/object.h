@@ -134,7 +134,8 @@ private:
     friend class World;
     friend class ObjectBuilder;
 
-    explicit Object(std::string name);
+    /// Joins the scene as the last child of `parent`, not yet active.
+    Object(std::string name, Object* parent);
 
     template <class T>
     void CollectComponents(Search search, std::vector<Ref<T>>& found) const;
@@ -144,6 +145,7 @@ private:
     std::vector<Ref<Object>>& Siblings() const;
     void NoteStructureChange();
     void NoteMove();
+    void UpdateBeingDestroyed();
     void UpdateWorldTransform() const;
 
     std::string _name;
@@ -151,7 +153,9 @@ private:
     Layer _layer;
     bool _switchedOn = true;
     bool _active = false;
-    bool _beingDestroyed = false;
+    bool _destroyRequested = false;
+    bool _beingDestroyed = false;  // this object or an ancestor was asked to go
+    bool _dying = false;           // its last hooks are running, and nothing can wake it
     bool _keptAcrossScenes = false;
 
     Object* _parent = nullptr;
