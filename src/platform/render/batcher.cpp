@@ -16,11 +16,6 @@ Rect BoundsOf(std::span<const V> vertices, Vec2 V::*member) {
     return bounds;
 }
 
-Rect Mapped(const Affine& map, const Rect& rect) {
-    const Vec2 a = map.Point(rect.min), b = map.Point(rect.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
-
 bool HasEffects(const Material& material) {
     return material.white || material.outline || material.hitBlend > 0 || material.hue != 0 || material.saturation != 1;
 }
@@ -77,6 +72,17 @@ Quad MakeQuad(const Rect& area, const Rect& uv, const Color& color) {
              {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}};
 }
 
+Quad MakeQuad(const Rect& area, const Rect& uv, const Color& color, const Affine& transform) {
+    Quad quad = MakeQuad(area, uv, color);
+    for (Vertex& vertex : quad) vertex.position = transform.Point(vertex.position);
+    return quad;
+}
+
+Rect TransformedBounds(const Affine& transform, const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return Rect::Around(transform.Point(rect.Center()), glm::abs(transform.x) * size.x + glm::abs(transform.y) * size.y);
+}
+
 void Batcher::Begin(Vec2Int targetSize, const Affine& view, float time) {
     _targetSize = glm::max(targetSize, 1);
     _view = view;
@@ -87,12 +93,12 @@ void Batcher::Begin(Vec2Int targetSize, const Affine& view, float time) {
     _batchCount = 0;
 }
 
-Rect Batcher::VisibleArea() const { return Mapped(_view.Inverse(), {Vec2(0), _targetSize}); }
+Rect Batcher::VisibleArea() const { return TransformedBounds(_view.Inverse(), {Vec2(0), _targetSize}); }
 
 void Batcher::SetClip(const std::optional<Rect>& clip) {
     _clip.reset();
     if (!clip) return;
-    const Rect pixels = Mapped(_view, {clip->min, glm::max(clip->min, clip->max)});
+    const Rect pixels = TransformedBounds(_view, {clip->min, glm::max(clip->min, clip->max)});
     const auto snapped = [&](Vec2 corner) { return glm::clamp(glm::round(corner), Vec2(0), Vec2(_targetSize)); };
     _clip = Rect{snapped(pixels.min), snapped(pixels.max)};
 }
@@ -115,9 +121,7 @@ void Batcher::DrawTriangles(std::span<const Vertex> vertices, const TexturePtr& 
 }
 
 void Batcher::DrawSprite(const Sprite& sprite, const Affine& transform, const Color& color, const Material* material) {
-    Quad quad = MakeQuad(sprite.Bounds(), sprite.Uv(), color);
-    for (Vertex& vertex : quad) vertex.position = transform.Point(vertex.position);
-    DrawQuad(quad, sprite.texture, material);
+    DrawQuad(MakeQuad(sprite.Bounds(), sprite.Uv(), color, transform), sprite.texture, material);
 }
 
 Batcher::Batch* Batcher::Add(std::span<const Vertex> vertices, const Rect& uvBounds, const TexturePtr& texture,

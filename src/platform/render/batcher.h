@@ -19,6 +19,11 @@ struct Vertex {
 using Quad = std::array<Vertex, 4>;
 
 Quad MakeQuad(const Rect& area, const Rect& uv, const Color& color);
+/// The same, with its corners sent through `transform`.
+Quad MakeQuad(const Rect& area, const Rect& uv, const Color& color, const Affine& transform);
+
+/// The smallest upright rectangle round a transformed one.
+Rect TransformedBounds(const Affine& transform, const Rect& rect);
 
 /// Collects what one pass draws, back to front, into as few draw calls as it can. It needs no graphics device.
 ///

@@ -7,6 +7,9 @@
 
 namespace duskar {
 
+template <class T>
+class Fields;
+
 enum class BlendMode {
     Alpha,
     /// Adds to what is behind, for glows and lights.
@@ -41,6 +44,8 @@ struct Material {
     /// What a line is textured with. Everything else brings its own picture.
     SpritePtr sprite;
 
+    static void Describe(Fields<Material>& fields);
+
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     Color GetColor(std::string_view name) const;
@@ -52,5 +57,17 @@ struct Material {
 };
 
 using MaterialPtr = std::shared_ptr<Material>;
+
+/// In data a material is the name of a shared one, or a map of its members, which makes one for that field alone.
+void Decode(const DataNode& node, MaterialPtr& out, const LoadContext&);
+
+/// The shared materials of data/materials.yaml and data/materials/.
+namespace Materials {
+
+/// Throws for an unknown name.
+MaterialPtr Named(std::string_view name);
+bool IsNamed(const MaterialPtr& material);
+
+}  // namespace Materials
 
 }  // namespace duskar

@@ -59,4 +59,8 @@ struct SpriteSet {
 
 using SpriteSetPtr = std::shared_ptr<const SpriteSet>;
 
+/// In data a sprite or a set is its name in the atlas. A set may also be a list of sprites.
+void Decode(const DataNode& node, SpritePtr& out, const LoadContext&);
+void Decode(const DataNode& node, SpriteSetPtr& out, const LoadContext&);
+
 }  // namespace duskar

@@ -8,6 +8,9 @@
 
 namespace duskar {
 
+class DataNode;
+struct LoadContext;
+
 enum class TextureFilter { Nearest, Linear };
 
 class Texture;
