@@ -80,7 +80,8 @@ Quad MakeQuad(const Rect& area, const Rect& uv, const Color& color, const Affine
 
 Rect TransformedBounds(const Affine& transform, const Rect& rect) {
     const Vec2 size = rect.Size();
-    return Rect::Around(transform.Point(rect.Center()), glm::abs(transform.x) * size.x + glm::abs(transform.y) * size.y);
+    return Rect::Around(transform.Point(rect.Center()),
+                        glm::abs(transform.x) * size.x + glm::abs(transform.y) * size.y);
 }
 
 void Batcher::Begin(Vec2Int targetSize, const Affine& view, float time) {

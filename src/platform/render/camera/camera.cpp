@@ -37,7 +37,8 @@ void Camera::OnEnable() { System::Get<RenderSystem>().Add(*this); }
 void Camera::OnDisable() { System::Get<RenderSystem>().Remove(*this); }
 
 void Camera::SetTargetTexture(TexturePtr texture) {
-    if (texture && !texture->IsRenderTarget()) throw std::invalid_argument("A camera can only draw into a render target");
+    if (texture && !texture->IsRenderTarget())
+        throw std::invalid_argument("A camera can only draw into a render target");
     _targetTexture = std::move(texture);
 }
 

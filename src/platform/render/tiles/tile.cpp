@@ -9,6 +9,19 @@
 namespace duskar {
 namespace {
 
+/// In the order of the bits, and then of the further frames, of a joined set.
+constexpr Vec2Int SIDES[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+constexpr Vec2Int CORNERS[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+constexpr int ALL_SIDES = 15;
+
+TileRule JoinRule(int sides, SpritePtr sprite) {
+    TileRule rule;
+    rule.sprites = std::make_shared<SpriteSet>(SpriteSet{.frames = {std::move(sprite)}});
+    for (int side = 0; side < std::ssize(SIDES); ++side)
+        rule.conditions.push_back({SIDES[side], sides >> side & 1 ? Tile::Neighbor::This : Tile::Neighbor::NotThis});
+    return rule;
+}
+
 /// A number in 0..1 that depends on the cell alone.
 float Scatter(Vec2Int cell) {
     return RandomGenerator(uint64_t{static_cast<uint32_t>(cell.x)} << 32 | static_cast<uint32_t>(cell.y)).Value();
@@ -77,6 +90,20 @@ void Tile::Describe(Fields<Tile>& fields) {
     TileLook::Describe(fields);
     fields.Optional("rules", &Tile::_rules);
     fields.Optional("kind", &Tile::_kind);
+    fields.Optional("joined", &Tile::ReadJoined);
+}
+
+void Tile::ReadJoined(const DataNode& node) {
+    const auto set = Decoded<SpriteSetPtr>(node);
+    if (!set) return;
+    const int cornerFrames = static_cast<int>(set->frames.size()) - (ALL_SIDES + 1);
+    if (cornerFrames != 0 && cornerFrames != std::ssize(CORNERS)) node.Fail("a joined set needs 16 or 20 frames");
+
+    for (int corner = 0; corner < cornerFrames; ++corner) {
+        _joinRules.push_back(JoinRule(ALL_SIDES, set->Frame(ALL_SIDES + 1 + corner)));
+        _joinRules.back().conditions.push_back({CORNERS[corner], Neighbor::NotThis});
+    }
+    for (int sides = ALL_SIDES; sides >= 0; --sides) _joinRules.push_back(JoinRule(sides, set->Frame(sides)));
 }
 
 bool Tile::RuleMatch(int neighbor, const Tile* other) const {
@@ -90,14 +117,16 @@ const TileLook& Tile::LookAt(const TileLayer& layer, Vec2Int cell) const {
     const auto holds = [&](const TileRule::Condition& condition) {
         return RuleMatch(condition.neighbor, layer.GetTile(cell + condition.offset));
     };
-    for (const TileRule& rule : _rules)
-        if (std::ranges::all_of(rule.conditions, holds)) return rule;
+    for (const auto* rules : {&_rules, &_joinRules})
+        for (const TileRule& rule : *rules)
+            if (std::ranges::all_of(rule.conditions, holds)) return rule;
     return *this;
 }
 
 int Tile::Overhang() const {
     float reach = Reach(*this);
-    for (const TileRule& rule : _rules) reach = std::max(reach, Reach(rule));
+    for (const auto* rules : {&_rules, &_joinRules})
+        for (const TileRule& rule : *rules) reach = std::max(reach, Reach(rule));
     return static_cast<int>(std::ceil(std::max(reach - 0.5f, 0.0f)));
 }
 

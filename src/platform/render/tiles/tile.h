@@ -48,6 +48,10 @@ private:
 
 /// A kind of cell in a tile layer. It shows the look of its first rule that holds, or else its own. A sprite's pivot
 /// goes at the centre of the cell, and the sprite may be larger than that.
+///
+/// `joined` is the usual rules in short: a set whose frame number is the sum of the sides on which the tile has a
+/// neighbour of its kind (north 1, east 2, south 4, west 8). Frames 16 to 19, if it has them, are the inner corners:
+/// all four sides joined, but not the north-east, south-east, south-west or north-west. Written rules come first.
 class Tile : public Record, public TileLook {
 public:
     /// The neighbour kinds that rules ask for. A subclass may add more.
@@ -65,7 +69,10 @@ public:
     int Overhang() const;
 
 private:
+    void ReadJoined(const DataNode& node);
+
     std::vector<TileRule> _rules;
+    std::vector<TileRule> _joinRules;
     /// Tiles that name the same kind join up with one another.
     std::string _kind;
 };

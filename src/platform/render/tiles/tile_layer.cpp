@@ -69,7 +69,8 @@ void TileLayer::MakeRoomFor(Vec2Int cell) {
     const std::vector<Cell> oldCells = std::exchange(_cells, std::vector<Cell>(count));
     const int width = oldRoom.Size().x;
     for (int row = 0; row < oldRoom.Size().y; ++row)
-        std::copy_n(&oldCells[static_cast<size_t>(row) * width], width, &_cells[IndexOf(oldRoom.min + Vec2Int(0, row))]);
+        std::copy_n(&oldCells[static_cast<size_t>(row) * width], width,
+                    &_cells[IndexOf(oldRoom.min + Vec2Int(0, row))]);
 }
 
 void TileLayer::Clear() {
