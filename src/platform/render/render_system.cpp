@@ -13,7 +13,7 @@ namespace duskar {
 namespace {
 
 /// The sprite that the window takes for its icon, if there is one.
-constexpr std::string_view ICON_SPRITE = "ui/icon";
+constexpr std::string_view ICON_SPRITE = "menu/window_icon";
 
 }  // namespace
 
