@@ -31,10 +31,14 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Adds every .cpp file under the given folders to a target.
+# Adds every .cpp file under the given folders to a target, but for those whose path matches EXCLUDE.
 function(duskar_sources target)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" EXCLUDE "")
+  list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+  endif()
   target_sources(${target} PRIVATE ${sources})
 endfunction()
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine.h"
+
+namespace duskar {
+
+/// Starts an engine that knows the game's scenes and classes, beside any that `options` registers. The first scene
+/// loads after the first frame, unless another is asked for before that.
+std::unique_ptr<Engine> LaunchGame(EngineOptions options);
+
+}  // namespace duskar

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine.h"
+
+namespace CLI {
+class App;
+}
+
+namespace duskar {
+
+/// Adds `--platform`, `--size`, `--data-dir` and `--seed`, which the game and its tools share, to a command.
+void AddEngineOptions(CLI::App& command, EngineOptions& options);
+
+/// The game's folder in the user's XDG data folder.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace duskar

@@ -1,0 +1,26 @@
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/application.h"
+#include "app/command_line.h"
+
+int main(int argc, char** argv) try {
+    duskar::EngineOptions options;
+    options.dataDir = duskar::DefaultDataDir();
+    options.seed = std::random_device()();
+
+    CLI::App command("Duskar, a dungeon crawler.", "duskar");
+    command.set_version_flag("--version", "Duskar " DUSKAR_VERSION);
+    command.failure_message(CLI::FailureMessage::help);
+    duskar::AddEngineOptions(command, options);
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    CLI11_PARSE(command, argc, argv);
+
+    duskar::LaunchGame(options)->Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& exception) {
+    std::cerr << "duskar: " << exception.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace duskar {
+
+class Registry;
+
+/// Adds this folder's components and records.
+void RegisterServices(Registry& registry);
+
+}  // namespace duskar

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "support/harness.h"
+
+namespace duskar {
+
+/// The whole game under the harness. It opens on the main menu, unless the test loads another scene first.
+class GameTest : public EngineTest {
+protected:
+    void Launch() override;
+};
+
+}  // namespace duskar
