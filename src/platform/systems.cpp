@@ -2,6 +2,7 @@
 #include "platform/assets/asset_store.h"
 #include "platform/assets/registry.h"
 #include "platform/engine.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/scene_changer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
@@ -9,9 +10,14 @@
 
 namespace duskar {
 
+void RegisterRender(Registry& registry);
+
 void Engine::AddSystems() {
+    RegisterRender(*_registry);
+
     // In the order in which each step of a frame calls them.
     AddSystem<AssetStore>();
+    AddSystem<RenderSystem>(_options);  // early, since the others find its window
     AddSystem<World>();
     AddSystem<SceneChanger>();
     AddSystem<Scheduler>();
