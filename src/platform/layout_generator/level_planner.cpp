@@ -37,8 +37,8 @@ bool MeetsOnlyAtDoorway(const PlacedPiece& corridor, const PlacedPiece& room, co
 /// A depth-first search that makes one connection at a time, outward from the first room.
 class Planner {
 public:
-    Planner(const LevelRequest& request, const std::function<int(int)>& randomBelow)
-        : _request(request), _randomBelow(randomBelow) {
+    Planner(const LevelRequest& request, RandomGenerator& random)
+        : _request(request), _random(random) {
         Validate();
         OrderSteps();
     }
@@ -71,7 +71,7 @@ private:
         Doorway farEnd;
     };
 
-    std::string NameOf(int room) const { return fmt::format("room {} (\"{}\")", room + 1, _request.rooms[room].name); }
+    std::string NameOf(int room) const { return fmt::format("\"{}\"", _request.rooms[room].name); }
 
     void Validate() const {
         const int roomCount = int(_request.rooms.size());
@@ -117,7 +117,7 @@ private:
 
     template <class T>
     std::vector<T> Shuffled(std::vector<T> items) const {
-        for (int i = int(items.size()) - 1; i > 0; --i) std::swap(items[i], items[_randomBelow(i + 1)]);
+        _random.Shuffle(items);
         return items;
     }
 
@@ -205,7 +205,7 @@ private:
     }
 
     const LevelRequest& _request;
-    const std::function<int(int)>& _randomBelow;
+    RandomGenerator& _random;
     std::vector<Step> _steps;
     std::vector<PlacedPiece> _pieces;
     int _placementsLeft = 0;
@@ -220,8 +220,8 @@ bool Doorway::Contains(Vec2Int other) const {
     return along >= 0 && along < width && inward >= 0 && inward < depth;
 }
 
-std::vector<PlacedPiece> PlanLevel(const LevelRequest& request, const std::function<int(int)>& randomBelow) {
-    return Planner(request, randomBelow).Plan();
+std::vector<PlacedPiece> PlanLevel(const LevelRequest& request, RandomGenerator& random) {
+    return Planner(request, random).Plan();
 }
 
 }  // namespace duskar

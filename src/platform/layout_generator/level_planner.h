@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/random.h"
 #include "platform/physics/cell_set.h"
 
 namespace duskar {
@@ -64,8 +64,8 @@ struct LayoutError : std::runtime_error {
 /// Lays a level out. The result has the request's rooms, in their order, and then a corridor for each connection.
 ///
 /// A corridor's end row lies on the outer row of its room's doorway, and nothing else overlaps. A room has at most one
-/// door on each side. Footprints are not repeated while others would do. `randomBelow(n)` draws from 0..n-1.
+/// door on each side. Footprints are not repeated while others would do.
 /// Throws a LayoutError when the request makes no sense, or when a bounded search finds no layout.
-std::vector<PlacedPiece> PlanLevel(const LevelRequest& request, const std::function<int(int)>& randomBelow);
+std::vector<PlacedPiece> PlanLevel(const LevelRequest& request, RandomGenerator& random);
 
 }  // namespace duskar
