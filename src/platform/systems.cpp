@@ -2,6 +2,7 @@
 #include "platform/assets/asset_store.h"
 #include "platform/assets/registry.h"
 #include "platform/engine.h"
+#include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scene_changer.h"
 #include "platform/scene/scheduler.h"
@@ -11,15 +12,22 @@
 namespace duskar {
 
 void RegisterRender(Registry& registry);
+void RegisterPhysics(Registry& registry);
+void RegisterNavigation(Registry& registry);
+void RegisterLayoutGenerator(Registry& registry);
 
 void Engine::AddSystems() {
     RegisterRender(*_registry);
+    RegisterPhysics(*_registry);
+    RegisterNavigation(*_registry);
+    RegisterLayoutGenerator(*_registry);
 
     // In the order in which each step of a frame calls them.
     AddSystem<AssetStore>();
     AddSystem<RenderSystem>(_options);  // early, since the others find its window
     AddSystem<World>();
     AddSystem<SceneChanger>();
+    AddSystem<PhysicsSystem>();
     AddSystem<Scheduler>();
     AddSystem<TweenPlayer>();
 }

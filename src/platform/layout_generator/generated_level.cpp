@@ -13,7 +13,9 @@ Ref<TileLayer> FindTileLayerUnder(const Object& owner, std::string_view name) {
 
 }  // namespace
 
-Ref<TileLayer> RoomInstance::FindTileLayer(std::string_view name) const { return FindTileLayerUnder(GetObject(), name); }
+Ref<TileLayer> RoomInstance::FindTileLayer(std::string_view name) const {
+    return FindTileLayerUnder(GetObject(), name);
+}
 
 Ref<TileLayer> GeneratedLevel::FindTileLayer(std::string_view name) const { return FindTileLayerUnder(*root, name); }
 

@@ -41,7 +41,8 @@ public:
     std::vector<Vec2Int> CellsBetween(int nearest, int furthest) const {
         std::vector<Vec2Int> cells;
         for (int i = 0; i < int(_distances.size()); ++i) {
-            if (_distances[i] >= nearest && _distances[i] <= furthest) cells.push_back(_min + Vec2Int(i % _size.x, i / _size.x));
+            if (_distances[i] >= nearest && _distances[i] <= furthest)
+                cells.push_back(_min + Vec2Int(i % _size.x, i / _size.x));
         }
         return cells;
     }
@@ -73,7 +74,9 @@ LevelBuilder::LevelBuilder(GeneratedLevel& level, const TileSet& tileSet, std::s
     _roomsObject = Object::Create("Rooms", level.root);
 }
 
-void LevelBuilder::AddRoom(const RoomTemplate& room, std::string displayName) { AddPiece(room, std::move(displayName)); }
+void LevelBuilder::AddRoom(const RoomTemplate& room, std::string displayName) {
+    AddPiece(room, std::move(displayName));
+}
 
 void LevelBuilder::AddCorridor(const RoomTemplate& corridor) { AddPiece(corridor, CORRIDOR_NAME)._isCorridor = true; }
 
@@ -162,7 +165,8 @@ void LevelBuilder::AddSurroundings() {
     const DistanceMap distances(_pieces, std::ranges::max(surroundings, {}, &TileSet::Surrounding::within).within);
     for (const TileSet::Surrounding& surrounding : surroundings) {
         std::vector<Vec2Int> cells = distances.CellsBetween(surrounding.from, surrounding.within);
-        if (surrounding.chance < 1) std::erase_if(cells, [&](Vec2Int) { return Random::Value() >= surrounding.chance; });
+        if (surrounding.chance < 1)
+            std::erase_if(cells, [&](Vec2Int) { return Random::Value() >= surrounding.chance; });
 
         const TileSet::Look& look = _tileSet.LookNamed(surrounding.look);
         for (const auto& [layerName, tile] : look.tiles) {

@@ -37,8 +37,7 @@ bool MeetsOnlyAtDoorway(const PlacedPiece& corridor, const PlacedPiece& room, co
 /// A depth-first search that makes one connection at a time, outward from the first room.
 class Planner {
 public:
-    Planner(const LevelRequest& request, RandomGenerator& random)
-        : _request(request), _random(random) {
+    Planner(const LevelRequest& request, RandomGenerator& random) : _request(request), _random(random) {
         Validate();
         OrderSteps();
     }
@@ -51,8 +50,8 @@ public:
             if (Connect(0)) return _pieces;
         }
         const Step& stuck = _steps[_furthestStep];
-        throw LayoutError(fmt::format("no corridor and room templates fit to join {} to {}", NameOf(stuck.from),
-                                      NameOf(stuck.to)));
+        throw LayoutError(
+            fmt::format("no corridor and room templates fit to join {} to {}", NameOf(stuck.from), NameOf(stuck.to)));
     }
 
 private:
@@ -131,7 +130,8 @@ private:
     }
 
     bool IsSideFree(int room, Vec2Int facing) const {
-        return std::ranges::none_of(_pieces[room].doors, [&](const auto& door) { return door.doorway.facing == facing; });
+        return std::ranges::none_of(_pieces[room].doors,
+                                    [&](const auto& door) { return door.doorway.facing == facing; });
     }
 
     std::vector<Exit> ExitsOf(int room) const {

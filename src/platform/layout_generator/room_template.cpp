@@ -71,7 +71,8 @@ RoomTemplate::Layout RoomTemplate::ReadGrid() const {
             const char character = rows[row][x];
             if (character == ' ') continue;
             const auto symbol = _legend.find(character);
-            if (symbol == _legend.end()) _grid.Fail(fmt::format("'{}' in row {} is not in the legend", character, row + 1));
+            if (symbol == _legend.end())
+                _grid.Fail(fmt::format("'{}' in row {} is not in the legend", character, row + 1));
 
             const Vec2Int cell(x, layout.size.y - 1 - row);
             layout.marks[character].symbol = &symbol->second;

@@ -22,7 +22,8 @@ void TileSet::Describe(Fields<TileSet>& fields) {
 
 const TileSet::Look& TileSet::LookNamed(const DataNode& name) const {
     const auto look = _looks.find(name.Text());
-    if (look == _looks.end()) name.Fail(fmt::format("the tile set \"{}\" has no look \"{}\"", AssetPath(), name.Text()));
+    if (look == _looks.end())
+        name.Fail(fmt::format("the tile set \"{}\" has no look \"{}\"", AssetPath(), name.Text()));
     return look->second;
 }
 

@@ -19,7 +19,8 @@ void NavRoute::Update(NavMesh& mesh, const NavPoint& start, Vec2 destination) {
         ++_searches;
     }
     _destination = destination;
-    while (_corners.size() > 2 && Distance(_corners[0], _corners[1]) < TURN_REACHED) _corners.erase(_corners.begin() + 1);
+    while (_corners.size() > 2 && Distance(_corners[0], _corners[1]) < TURN_REACHED)
+        _corners.erase(_corners.begin() + 1);
 }
 
 bool NavRoute::MendEnd(NavMesh& mesh, const NavPoint& start, Vec2 destination) {

@@ -60,7 +60,11 @@ NavTile::Data Pack(dtTileCachePolyMesh& polygons, Vec2Int index) {
 }  // namespace
 
 NavTile::NavTile(Vec2Int index, int margin)
-    : _index(index), _margin(margin), _border(margin + 1), _side(CELLS + 2 * _border), _walkable(size_t(_side) * _side) {}
+    : _index(index),
+      _margin(margin),
+      _border(margin + 1),
+      _side(CELLS + 2 * _border),
+      _walkable(size_t(_side) * _side) {}
 
 void NavTile::Paint(const Rect& area, bool walkable) {
     const auto toCell = [&](Vec2 point) {

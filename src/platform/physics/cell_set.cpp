@@ -76,7 +76,8 @@ std::vector<std::vector<Vec2Int>> CellSet::Outlines() const {
     for (int y = _min.y; y < _max.y; ++y) {
         for (int x = _min.x; x < _max.x; ++x) {
             const Vec2Int cell(x, y);
-            if (Contains(cell) && !Contains({x, y - 1}) && !bottomTraced[IndexOf(cell)]) outlines.push_back(trace(cell));
+            if (Contains(cell) && !Contains({x, y - 1}) && !bottomTraced[IndexOf(cell)])
+                outlines.push_back(trace(cell));
         }
     }
     return outlines;

@@ -118,7 +118,8 @@ void PhysicsSystem::PrepareSolid(Collider& collider) {
 
     Shape shape = collider.WorldShape();
     shape.frame.origin -= anchor;
-    if (collider._solid && collider._solid->Body() == solidBody && collider._solid->Matches(shape, collider._filter)) return;
+    if (collider._solid && collider._solid->Body() == solidBody && collider._solid->Matches(shape, collider._filter))
+        return;
     collider._solid = std::make_unique<SolidShape>(std::move(solidBody), std::move(shape), collider._filter);
 }
 

@@ -119,7 +119,8 @@ SolidShape::SolidShape(std::shared_ptr<SolidBody> body, Shape shape, CollisionFi
 
 SolidShape::~SolidShape() {
     // Last first, because that is the order in which the body finds them.
-    for (auto fixture = _fixtures.rbegin(); fixture != _fixtures.rend(); ++fixture) _body->_body->DestroyFixture(*fixture);
+    for (auto fixture = _fixtures.rbegin(); fixture != _fixtures.rend(); ++fixture)
+        _body->_body->DestroyFixture(*fixture);
 }
 
 bool SolidShape::Matches(const Shape& shape, CollisionFilter filter) const {

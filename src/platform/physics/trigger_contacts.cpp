@@ -35,7 +35,9 @@ void TriggerContacts::Update(const CollidersByLayer& colliders) {
 }
 
 void TriggerContacts::EndAll(Collider& collider) {
-    const auto involves = [&](const Contact& contact) { return contact.first == &collider || contact.second == &collider; };
+    const auto involves = [&](const Contact& contact) {
+        return contact.first == &collider || contact.second == &collider;
+    };
     std::vector<Contact> ended;
     std::ranges::copy_if(_contacts, std::back_inserter(ended), involves);
     if (ended.empty()) return;
