@@ -94,7 +94,11 @@ void Engine::CallSystems(void (System::*step)()) {
     for (const SystemSlot& slot : _systems) Guarded(slot.system.get(), [&] { (*slot.system.*step)(); });
 }
 
-void Engine::NotifyPause(bool paused) { Notify(&Component::OnAppPause, paused); }
+void Engine::NotifyPause(bool paused) {
+    Notify(&Component::OnAppPause, paused);
+    for (const SystemSlot& slot : _systems) Guarded(slot.system.get(), [&] { slot.system->OnAppPause(paused); });
+}
+
 void Engine::NotifyFocus(bool focused) { Notify(&Component::OnAppFocus, focused); }
 
 }  // namespace duskar

@@ -1,22 +1,27 @@
 // What the engine is made of.
 #include "platform/assets/asset_store.h"
 #include "platform/assets/registry.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine.h"
+#include "platform/input/input_system.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scene_changer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/storage/settings_system.h"
 #include "platform/tween/tween_player.h"
 
 namespace duskar {
 
+void RegisterAudio(Registry& registry);
 void RegisterRender(Registry& registry);
 void RegisterPhysics(Registry& registry);
 void RegisterNavigation(Registry& registry);
 void RegisterLayoutGenerator(Registry& registry);
 
 void Engine::AddSystems() {
+    RegisterAudio(*_registry);
     RegisterRender(*_registry);
     RegisterPhysics(*_registry);
     RegisterNavigation(*_registry);
@@ -24,7 +29,10 @@ void Engine::AddSystems() {
 
     // In the order in which each step of a frame calls them.
     AddSystem<AssetStore>();
+    AddSystem<SettingsSystem>(_options);
     AddSystem<RenderSystem>(_options);  // early, since the others find its window
+    AddSystem<InputSystem>(_options);
+    AddSystem<AudioSystem>(_options);
     AddSystem<World>();
     AddSystem<SceneChanger>();
     AddSystem<PhysicsSystem>();

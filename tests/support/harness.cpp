@@ -12,6 +12,7 @@ EngineTest::EngineTest() {
     options.display = DisplayMode::None;
     options.audio = AudioMode::None;
     options.seed = 1;
+    options.locale = "en_US";
     options.registerClasses = [this](Registry& registry) { RegisterClasses(registry); };
     Log::Redirect([this](const LogEntry& entry) {
         const std::lock_guard lock(_logMutex);

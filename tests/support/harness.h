@@ -13,6 +13,7 @@
 #include "platform/assets/registry.h"
 #include "platform/core/log.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 
 namespace duskar {
@@ -20,6 +21,9 @@ namespace duskar {
 /// The real engine without a window, on a stepped clock, with a throwaway data folder and a captured log.
 /// An error in the log that the test did not expect fails it.
 class EngineTest : public testing::Test {
+public:
+    using Control = std::variant<Key, MouseButton, PadButton>;
+
 protected:
     static constexpr float FRAME_SECONDS = 1 / 60.0f;
 
@@ -40,6 +44,19 @@ protected:
     void RunSeconds(float realSeconds);
     /// False when the time runs out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float maxRealSeconds = 10);
+
+    // The player's devices. Each call runs the frame that sees it, and a gamepad plugs itself in when first used.
+    void Send(std::initializer_list<InputEvent> events);
+    void Hold(Control control);
+    void Release(Control control);
+    /// Holds for one frame and releases in the next.
+    void Press(Control control);
+    void MoveMouse(Vec2 screenPosition);
+    /// A tap on the phone platform.
+    void ClickAt(Vec2 screenPosition);
+    /// The left stick, which stays there.
+    void PushStick(Vec2 direction);
+    void UnplugGamepad();
 
     /// Builds an object from the text of a template.
     Ref<Object> Spawn(std::string_view yaml, const SpawnOptions& spawn = {});

@@ -33,10 +33,6 @@ Key KeyOf(SDL_Scancode code) {
         case SDL_SCANCODE_GRAVE: return Key::Backquote;
         case SDL_SCANCODE_LSHIFT:
         case SDL_SCANCODE_RSHIFT: return Key::Shift;
-        case SDL_SCANCODE_LCTRL:
-        case SDL_SCANCODE_RCTRL: return Key::Control;
-        case SDL_SCANCODE_LALT:
-        case SDL_SCANCODE_RALT: return Key::Alt;
         case SDL_SCANCODE_AC_BACK: return Key::Back;
         default: return Key::None;
     }

@@ -16,6 +16,8 @@ namespace {
 /// How far past its dead zone a trigger must go to count as held.
 constexpr float TRIGGER_THRESHOLD = 0.2f;
 
+static_assert(static_cast<int>(Key::Count) <= 64, "EnumName knows no member above 64");
+
 /// `LeftShoulder` is "left_shoulder" in data, and `Digit1` is "1".
 std::string DataName(std::string_view enumerator) {
     if (enumerator.starts_with("Digit")) return {enumerator.back()};

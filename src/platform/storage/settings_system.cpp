@@ -1,0 +1,78 @@
+#include "platform/storage/settings_system.h"
+
+#include <cfloat>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/engine.h"
+#include "platform/storage/files.h"
+
+namespace duskar {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A dragged slider changes its setting in every frame, and each write waits for the disk.
+constexpr double SAVE_PERIOD_SECONDS = 1;
+
+SettingsSystem::Values Parse(const Bytes& text) {
+    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) throw DamagedDataError("it is not a JSON object");
+
+    SettingsSystem::Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
+            values[key] = value.get<int>();
+        } else if (value.is_number_float() && std::abs(value.get<double>()) <= FLT_MAX) {
+            values[key] = value.get<float>();
+        } else {
+            throw DamagedDataError(fmt::format("the value of \"{}\" makes no sense", key));
+        }
+    }
+    return values;
+}
+
+std::string Format(const SettingsSystem::Values& values) {
+    Json json = Json::object();
+    for (const auto& [key, value] : values) json[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+SettingsSystem::SettingsSystem(const EngineOptions& options) : _file(options.dataDir / "settings.json") {
+    if (std::error_code error; !std::filesystem::exists(_file, error)) return;
+    try {
+        values = _saved = Parse(ReadFileBytes(_file));
+    } catch (const StorageError& error) {
+        SetAside(_file, error.what());
+    }
+}
+
+void SettingsSystem::EndFrame() {
+    if (Time::RealNow() < _nextSaveTime) return;
+    _nextSaveTime = Time::RealNow() + SAVE_PERIOD_SECONDS;
+    Save();
+}
+
+void SettingsSystem::OnAppPause(bool paused) {
+    if (paused) Save();
+}
+
+void SettingsSystem::Save() {
+    if (values == _saved) return;
+    try {
+        WriteFileAtomically(_file, AsBytes(Format(values)));
+        _saved = values;
+        _failing = false;
+    } catch (const StorageError& error) {
+        // The save is tried again and again, but reported once.
+        if (!std::exchange(_failing, true)) Log::Error("The settings are not saved: {}", error.what());
+    }
+}
+
+}  // namespace duskar

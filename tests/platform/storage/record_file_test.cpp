@@ -1,0 +1,65 @@
+#include "platform/storage/record_file.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "platform/storage/sample_records.h"
+#include "support/harness.h"
+
+namespace duskar {
+namespace {
+
+using samples::Player;
+
+class RecordFileTest : public EngineTest {
+protected:
+    std::filesystem::path File(std::string_view suffix = "") const {
+        return DataDir() / "saves" / fmt::format("player.dat{}", suffix);
+    }
+
+    /// Saves in a process whose files cannot grow past `bytes`, and exits with whether the save reported success.
+    [[noreturn]] void SaveWithRoomFor(rlim_t bytes, void (*whenFull)(int)) const {
+        const rlimit limit{bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, whenFull);
+        _exit(SaveRecordFile(File(), Player{.silver = 2}));
+    }
+};
+
+TEST_F(RecordFileTest, TheLastSaveIsWhatLoads) {
+    EXPECT_FALSE(LoadRecordFile<Player>(File()));
+    EXPECT_TRUE(SaveRecordFile(File(), Player{.characters = std::vector(100, 1)}));
+    EXPECT_TRUE(SaveRecordFile(File(), Player{.silver = 2}));
+    EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 2});
+}
+
+TEST_F(RecordFileTest, DamagedAndForeignFilesAreKeptAsideNeverOverOneAnother) {
+    const Bytes garbage{1, 2, 3};
+    const Bytes foreign = WriteRecord(samples::Statistics{});
+    for (const Bytes& content : {garbage, foreign}) {
+        WriteFileAtomically(File(), content);
+        EXPECT_FALSE(LoadRecordFile<Player>(File()));
+        ExpectError("player.dat is damaged");
+        EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+    EXPECT_EQ(ReadFileBytes(File(".damaged")), garbage);
+    EXPECT_EQ(ReadFileBytes(File(".damaged.2")), foreign);
+}
+
+TEST_F(RecordFileTest, AFullDiskOrAKillInMidSaveLeavesTheOldRecord) {
+    SaveRecordFile(File(), Player{.silver = 1});
+
+    EXPECT_EXIT(SaveWithRoomFor(500, SIG_IGN), testing::ExitedWithCode(false), "");
+    EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 1});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(File().parent_path()), {}), 1)
+        << "nothing is left over";
+
+    for (const rlim_t written : {0, 500, 1000}) {
+        EXPECT_EXIT(SaveWithRoomFor(written, [](int) { raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 1});
+    }
+}
+
+}  // namespace
+}  // namespace duskar
