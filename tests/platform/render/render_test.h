@@ -31,7 +31,9 @@ protected:
             Atlas::Define(name, {Square(color)});
     }
 
-    static SpritePtr Square(Pixel color) { return Sprite::Create(Texture::Create(Bitmap(Vec2Int(PIXELS_PER_UNIT), color))); }
+    static SpritePtr Square(Pixel color) {
+        return Sprite::Create(Texture::Create(Bitmap(Vec2Int(PIXELS_PER_UNIT), color)));
+    }
 
     static Bitmap Screenshot() { return System::Get<RenderSystem>().Screenshot(); }
     static int DrawCalls() { return System::Get<RenderSystem>().Stats().drawCalls; }

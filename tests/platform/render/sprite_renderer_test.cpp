@@ -64,7 +64,8 @@ TEST_F(SpriteRendererTest, MaterialsShadeThePixels) {
 TEST_F(SpriteRendererTest, AnOutlineIsOnePixelWideAndIgnoresTheAtlasRoundTheSprite) {
     const TexturePtr page = Texture::Create(Bitmap({64, 64}, RED));
     const auto renderer = Show("");
-    renderer->SetSprite(std::make_shared<Sprite>(Sprite{.texture = page, .rect = {{8, 8}, {40, 40}}, .pivot = {16, 16}}));
+    renderer->SetSprite(
+        std::make_shared<Sprite>(Sprite{.texture = page, .rect = {{8, 8}, {40, 40}}, .pivot = {16, 16}}));
     renderer->EditMaterial().EnableKeyword("_OUTLINE_ON");
     renderer->EditMaterial().SetColor("_OutlineColor", GREEN.ToColor());
 

@@ -13,15 +13,22 @@ void LineRenderer::Describe(Fields<LineRenderer>& fields) {
     fields.Optional("widthMultiplier", &LineRenderer::_widthMultiplier);
     fields.Optional("color", &LineRenderer::_color);
     fields.Optional("scrollSpeed", &LineRenderer::_scrollSpeed);
+    fields.Optional("cap", &LineRenderer::_cap);
+}
+
+float LineRenderer::CapScale() const {
+    const Material* material = GetMaterial().get();
+    return Width() / (material && material->sprite ? material->sprite : _cap)->Bounds().Size().y;
 }
 
 Rect LineRenderer::LocalBounds() const { return TransformedBounds(GetObject().WorldTransform().Inverse(), Bounds()); }
 
 Rect LineRenderer::BoundsAt(const Affine& toWorld) const {
     if (_points.empty()) return {};
+    const Vec2 girth = _cap ? glm::max(_cap->Bounds().Size() * CapScale(), Width()) : Vec2(Width());
     Rect bounds = Rect::Around(InWorld(_points.front(), toWorld), Vec2(0));
     for (const Vec2 point : _points) {
-        const Rect round = Rect::Around(InWorld(point, toWorld), Vec2(Width()));
+        const Rect round = Rect::Around(InWorld(point, toWorld), girth);
         bounds = {glm::min(bounds.min, round.min), glm::max(bounds.max, round.max)};
     }
     return bounds;
@@ -35,6 +42,10 @@ void LineRenderer::Draw(Batcher& batcher, const Affine& toWorld) {
         DrawStretch(batcher, from, to, travelled);
         travelled += Distance(from, to);
     }
+    if (!_cap || _points.empty()) return;
+    for (const Vec2 end : {_points.front(), _points.back()})
+        batcher.DrawSprite(*_cap, {{CapScale(), 0}, {0, CapScale()}, InWorld(end, toWorld)}, _color,
+                           GetMaterial().get());
 }
 
 void LineRenderer::DrawStretch(Batcher& batcher, Vec2 from, Vec2 to, double travelled) const {

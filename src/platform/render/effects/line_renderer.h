@@ -30,6 +30,7 @@ public:
 
 private:
     float Width() const { return _width * _widthMultiplier; }
+    float CapScale() const;
     Vec2 InWorld(Vec2 point, const Affine& toWorld) const { return _worldSpace ? point : toWorld.Point(point); }
     /// `travelled` is how far along the whole line this stretch starts.
     void DrawStretch(Batcher& batcher, Vec2 from, Vec2 to, double travelled) const;
@@ -41,6 +42,8 @@ private:
     Color _color;
     /// How fast the sprite runs from the first point to the last, in world units a second.
     float _scrollSpeed = 0;
+    /// Drawn over both ends, at the scale of the material's sprite, so that a beam does not stop dead.
+    SpritePtr _cap;
 };
 
 }  // namespace duskar
