@@ -1,0 +1,7 @@
+#pragma once
+
+namespace duskar {
+
+enum class CoinType { Silver, Gold, Premium };
+
+}  // namespace duskar
