@@ -1,4 +1,5 @@
 // What the engine is made of.
+#include "platform/animation/animation_system.h"
 #include "platform/assets/asset_store.h"
 #include "platform/assets/registry.h"
 #include "platform/audio/audio_system.h"
@@ -38,6 +39,8 @@ void Engine::AddSystems() {
     AddSystem<PhysicsSystem>();
     AddSystem<Scheduler>();
     AddSystem<TweenPlayer>();
+    AddSystem<AnimationSystem>();
+    RegisterAnimation(*_registry);
 }
 
 }  // namespace duskar
