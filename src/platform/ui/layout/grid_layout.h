@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/layout/layout.h"
+
+namespace duskar {
+
+/// Puts its children in equal cells, row by row from the top left. Without `columns`, a row takes as many as fit.
+///
+///     GridLayout: {cellSize: [120, 120], spacing: 12, columns: 6, align: top}
+class GridLayout : public LayoutGroup {
+public:
+    static void Describe(Fields<GridLayout>& fields);
+
+    float PreferredSize(int axis) override;
+    void Arrange(int axis) override;
+
+private:
+    int ColumnCount() const;
+    Vec2 BlockSize(int cellCount) const;
+
+    Vec2 _cellSize{0};
+    Vec2 _spacing{0};
+    int _columns = 0;
+};
+
+}  // namespace duskar

@@ -1,0 +1,69 @@
+#include "platform/ui/ui_system.h"
+
+#include <ranges>
+
+#include "platform/assets/assets.h"
+#include "platform/core/guarded.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text/font.h"
+#include "platform/ui/text/glyph_atlas.h"
+#include "platform/ui/world_canvas.h"
+
+namespace duskar {
+namespace {
+
+constexpr std::string_view FONT_FILE = "fonts/Quicksand-Bold.ttf";
+
+}  // namespace
+
+UISystem::UISystem() = default;
+UISystem::~UISystem() = default;
+
+void UISystem::EarlyUpdate() {
+    _pointers.Update();
+    _selection.Update();
+}
+
+void UISystem::UpdateLayout() {
+    for (Canvas* canvas : _canvases) Guarded(canvas, [canvas] { canvas->UpdateLayout(); });
+    for (WorldCanvas* canvas : _worldCanvases) Guarded(canvas, [canvas] { canvas->UpdateLayout(); });
+}
+
+void UISystem::SortCanvases() {
+    if (!std::ranges::is_sorted(_canvases, {}, &Canvas::DrawOrder)) {
+        std::ranges::stable_sort(_canvases, {}, &Canvas::DrawOrder);
+    }
+}
+
+Object* UISystem::HitTest(Vec2 screenPoint) {
+    SortCanvases();
+    for (Canvas* canvas : _canvases | std::views::reverse) {
+        if (Object* hit = canvas->IsShown() ? canvas->Tree().HitTest(screenPoint) : nullptr) return hit;
+    }
+    return nullptr;
+}
+
+bool UISystem::IsReachable(Object& control) {
+    const auto own = control.GetComponentInParent<Canvas>();
+    if (!control.IsActive() || !own || !own->IsShown()) return false;
+
+    const Vec2 middle = RectTransform::Of(control).ScreenRect().Center();
+    SortCanvases();
+    for (Canvas* canvas : _canvases | std::views::reverse) {
+        if (own == canvas) break;
+        if (canvas->IsShown() && canvas->Tree().IsBlockedAt(middle, nullptr)) return false;
+    }
+    return !own->Tree().IsBlockedAt(middle, &control);
+}
+
+Font& UISystem::GetFont() {
+    if (!_font) _font = std::make_unique<Font>(Assets::BakedFile(FONT_FILE));
+    return *_font;
+}
+
+GlyphAtlas& UISystem::Glyphs() {
+    if (!_glyphs) _glyphs = std::make_unique<GlyphAtlas>(GetFont());
+    return *_glyphs;
+}
+
+}  // namespace duskar
