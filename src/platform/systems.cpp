@@ -12,6 +12,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/settings_system.h"
 #include "platform/tween/tween_player.h"
+#include "platform/ui/ui_system.h"
 
 namespace duskar {
 
@@ -20,6 +21,7 @@ void RegisterRender(Registry& registry);
 void RegisterPhysics(Registry& registry);
 void RegisterNavigation(Registry& registry);
 void RegisterLayoutGenerator(Registry& registry);
+void RegisterUI(Registry& registry);
 
 void Engine::AddSystems() {
     RegisterAudio(*_registry);
@@ -27,6 +29,7 @@ void Engine::AddSystems() {
     RegisterPhysics(*_registry);
     RegisterNavigation(*_registry);
     RegisterLayoutGenerator(*_registry);
+    RegisterUI(*_registry);
 
     // In the order in which each step of a frame calls them.
     AddSystem<AssetStore>();
@@ -41,6 +44,7 @@ void Engine::AddSystems() {
     AddSystem<TweenPlayer>();
     AddSystem<AnimationSystem>();
     RegisterAnimation(*_registry);
+    AddSystem<UISystem>();
 }
 
 }  // namespace duskar

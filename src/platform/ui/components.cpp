@@ -5,7 +5,6 @@
 #include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/layout/linear_layout.h"
 #include "platform/ui/text/text.h"
-#include "platform/ui/ui_system.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
 #include "platform/ui/widgets/pointer_trigger.h"

@@ -1,7 +1,6 @@
 #include "platform/ui/graphic.h"
 
 #include "platform/assets/fields.h"
-#include "platform/render/atlas.h"
 
 namespace duskar {
 

@@ -160,7 +160,8 @@ void Image::BuildMesh(UIMesh& mesh) {
     const Rect shown = FilledPart(area, _fillMethod, _fillAmount);
     for (const Patch& patch : patches) {
         const Rect part{glm::max(patch.area.min, shown.min), glm::min(patch.area.max, shown.max)};
-        if (!IsEmpty(part)) mesh.push_back({MakeQuad(part, {patch.UvAt(part.min), patch.UvAt(part.max)}, color), texture});
+        if (!IsEmpty(part))
+            mesh.push_back({MakeQuad(part, {patch.UvAt(part.min), patch.UvAt(part.max)}, color), texture});
     }
 }
 

@@ -53,9 +53,4 @@ void Decode(const DataNode& node, Anchors& out, const LoadContext& context) {
     }
 }
 
-Rect TransformedBounds(const Affine& transform, const Rect& rect) {
-    const Vec2 size = glm::abs(transform.x * rect.Size().x) + glm::abs(transform.y * rect.Size().y);
-    return Rect::Around(transform.Point(rect.Center()), size);
-}
-
 }  // namespace duskar

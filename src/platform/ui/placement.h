@@ -45,7 +45,4 @@ void Decode(const DataNode& node, Margins& out, const LoadContext& context);
 void Decode(const DataNode& node, Alignment& out, const LoadContext& context);
 void Decode(const DataNode& node, Anchors& out, const LoadContext& context);
 
-/// The smallest upright rectangle round the image of `rect`.
-Rect TransformedBounds(const Affine& transform, const Rect& rect);
-
 }  // namespace duskar

@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/assets/fields.h"
+#include "platform/render/batcher.h"
 
 namespace duskar {
 
@@ -84,6 +85,8 @@ void RectTransform::SetSlot(int axis, std::optional<Slot> slot) {
     _slots[axis] = slot;
     Refresh();
 }
+
+Rect RectTransform::ScreenRect() const { return TransformedBounds(GetObject().WorldTransform(), _rect); }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
     constexpr float FLAT = 1e-8f;

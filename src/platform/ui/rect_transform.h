@@ -54,7 +54,7 @@ public:
     void SetMargins(const Margins& margins);
 
     /// On a `Canvas`: the pixels that the rectangle covers.
-    Rect ScreenRect() const { return TransformedBounds(GetObject().WorldTransform(), _rect); }
+    Rect ScreenRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const { return GetObject().WorldTransform().Inverse().Point(screenPoint); }
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 

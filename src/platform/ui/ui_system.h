@@ -12,7 +12,6 @@ namespace duskar {
 class Canvas;
 class Font;
 class GlyphAtlas;
-class Registry;
 class WorldCanvas;
 
 /// Hands input to the canvases before the frame's `Update`s, and lays them out after its `LateUpdate`s.
@@ -48,7 +47,5 @@ private:
     std::unique_ptr<Font> _font;
     std::unique_ptr<GlyphAtlas> _glyphs;
 };
-
-void RegisterUI(Registry& registry);
 
 }  // namespace duskar

@@ -37,7 +37,8 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t code, float sizePixels, float outline
     Bitmap picture(ink.size + 2 * PADDING);
     for (int row = 0; row < ink.size.y; ++row) {
         for (int x = 0; x < ink.size.x; ++x) {
-            picture.At(x + PADDING, ink.size.y - 1 - row + PADDING) = {255, 255, 255, ink.coverage[row * ink.size.x + x]};
+            picture.At(x + PADDING, ink.size.y - 1 - row + PADDING) = {255, 255, 255,
+                                                                       ink.coverage[row * ink.size.x + x]};
         }
     }
     const Vec2Int place = Reserve(picture.Size());

@@ -92,7 +92,7 @@ private:
     Alignment _alignment;
     Margins _margins;
     int _maxVisible = ALL_CHARACTERS;
-    Color _outlineColor = Color::FromBytes(INK);
+    Color _outlineColor = Color::FromBytes(0x12, 0x0d, 0x1a);  // the art's ink
     float _outlineWidth = 0.1f;
     Color _shadowColor = Color::Clear();
     Vec2 _shadowOffset{0, -4};

@@ -32,12 +32,14 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
 
 void ScrollView::OnCreate() {
     if (_horizontalScrollbar) {
-        _horizontalScrollbar->OnValueChanged.Subscribe(
-            this, [this](float value) { SetNormalizedPosition({value, NormalizedPosition().y}); });
+        _horizontalScrollbar->OnValueChanged.Subscribe(this, [this](float value) {
+            SetNormalizedPosition({value, NormalizedPosition().y});
+        });
     }
     if (_verticalScrollbar) {
-        _verticalScrollbar->OnValueChanged.Subscribe(
-            this, [this](float value) { SetNormalizedPosition({NormalizedPosition().x, value}); });
+        _verticalScrollbar->OnValueChanged.Subscribe(this, [this](float value) {
+            SetNormalizedPosition({NormalizedPosition().x, value});
+        });
     }
 }
 

@@ -166,7 +166,8 @@ void TextInput::PressKey(Key key) {
 
 void TextInput::ShowFrom(size_t first, size_t end) {
     const bool isSecret = _contentType == InputContentType::Password;
-    _label->SetText(Utf8::Encode(isSecret ? std::u32string(end - first, PASSWORD_DOT) : _text.substr(first, end - first)));
+    _label->SetText(
+        Utf8::Encode(isSecret ? std::u32string(end - first, PASSWORD_DOT) : _text.substr(first, end - first)));
 }
 
 void TextInput::Show() {
