@@ -4,7 +4,7 @@
 
 namespace duskar {
 
-class Joystick;
+class OnScreenJoystick;
 class PlayerGunBehaviour;
 class PlayerInteraction;
 
@@ -49,7 +49,7 @@ private:
 
     Ref<PlayerInteraction> _playerSelection;
     Ref<PlayerGunBehaviour> _playerGunBehaviour;
-    Ref<Joystick> _playerJoystick;
+    Ref<OnScreenJoystick> _playerJoystick;
     bool _useTouchControls = true;
     bool _stopActions = false;
 };

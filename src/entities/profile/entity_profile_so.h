@@ -24,8 +24,29 @@ enum class EntityType { Pet, Enemy, Boss, NPC, Player };
 
 /// The family under which the statistics count a kill.
 enum class EntityGroupType {
-    None, Bandit, Troll, Knight, Wizard, Vampire, Monkey, Monkey_TNT, Orangutan, Spider, Lizard, Golem, Skeleton, Demon,
-    Golem_Lava, Boss_Dragon, Boss_Goblin, Boss_Knight, Boss_Wizard, Boss_Monko, Boss_Monka, Boss_Nigromante, Boss_Golem,
+    None,
+    Bandit,
+    Troll,
+    Knight,
+    Wizard,
+    Vampire,
+    Monkey,
+    Monkey_TNT,
+    Orangutan,
+    Spider,
+    Lizard,
+    Golem,
+    Skeleton,
+    Demon,
+    Golem_Lava,
+    Boss_Dragon,
+    Boss_Goblin,
+    Boss_Knight,
+    Boss_Wizard,
+    Boss_Monko,
+    Boss_Monka,
+    Boss_Nigromante,
+    Boss_Golem,
     Boss_Abbadon,
 };
 

@@ -11,7 +11,8 @@ namespace duskar {
 /// An asset of any kind. In data: `{material: ...}`, `{sound: ...}`, `{sprite: ...}`, `{spriteSet: ...}`,
 /// `{template: ...}`, `{record: ...}`, or null for a place left empty.
 struct Reference {
-    std::variant<std::monostate, MaterialPtr, const AudioClip*, SpritePtr, SpriteSetPtr, const Template*, Record*> asset;
+    std::variant<std::monostate, MaterialPtr, const AudioClip*, SpritePtr, SpriteSetPtr, const Template*, Record*>
+        asset;
 };
 
 void Decode(const DataNode& node, Reference& out, const LoadContext& context);
