@@ -104,10 +104,10 @@ children:
 }
 
 TEST_F(AssetsTest, EventsCallTheActionsBoundToThem) {
-    Spawn(R"(
+    Spawn(R"yaml(
 name: A
 components: {Probe: {onLevel: ["B:SetLevel", "B:Probe.Note(hello: you.)", "SetLevel(3)"]}}
-children: [{name: B, components: {Probe: {}}}])");
+children: [{name: B, components: {Probe: {}}}])yaml");
     TakeJournal();
     ProbeAt("A")->OnLevel.Raise(8);
     EXPECT_EQ(ProbeAt("A/B")->level, 8);
@@ -134,13 +134,16 @@ TEST_F(AssetsTest, MistakesNameFileLineAndFieldAndLeaveNothingBehind) {
     };
     for (const auto& [line, error] : cases) {
         EXPECT_THAT(ErrorOf([&, line = line] { Spawn(std::string("name: A\n") + line); }),
-                    testing::AllOf(testing::StartsWith("data/templates/"), testing::HasSubstr(std::string(".yaml:2: ") + error)));
+                    testing::AllOf(testing::StartsWith("data/templates/"),
+                                   testing::HasSubstr(std::string(".yaml:2: ") + error)));
     }
     EXPECT_TRUE(Scenes::Roots().empty());
     EXPECT_EQ(TakeJournal(), "");
 
-    Assets::Define("records/bad", "free: {type: Spell}\nloop: {use: records/bad/loop}\nodd: {type: Spell, cost: 1, elements: Mud}");
-    EXPECT_EQ(ErrorOf([] { Assets::LoadRecord("records/bad/free"); }), "data/records/bad.yaml:1: free: \"cost\" is missing");
+    Assets::Define("records/bad",
+                   "free: {type: Spell}\nloop: {use: records/bad/loop}\nodd: {type: Spell, cost: 1, elements: Mud}");
+    EXPECT_EQ(ErrorOf([] { Assets::LoadRecord("records/bad/free"); }),
+              "data/records/bad.yaml:1: free: \"cost\" is missing");
     EXPECT_THAT(ErrorOf([] { Assets::LoadRecord("records/bad/loop"); }), testing::HasSubstr("using itself"));
     EXPECT_THAT(ErrorOf([] { Assets::LoadRecord("records/bad/odd"); }), testing::HasSubstr("None Fire Ice Dusk"));
 }

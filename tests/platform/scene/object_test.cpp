@@ -72,7 +72,8 @@ TEST_F(ObjectTest, AComponentComesByNameAndGoesAlone) {
 }
 
 TEST_F(ObjectTest, TransformsComposeAndSurviveAChangeOfParent) {
-    const Ref<Object> parent = Spawn("{position: [1, 1], rotation: 90, scale: [2, 2, 0], children: [{name: C, position: [1, 0]}]}");
+    const Ref<Object> parent =
+        Spawn("{position: [1, 1], rotation: 90, scale: [2, 2, 0], children: [{name: C, position: [1, 0]}]}");
     const Ref<Object> child = parent->Find("C");
     EXPECT_LT(Distance(child->Position(), {1, 3}), 1e-5f);
 

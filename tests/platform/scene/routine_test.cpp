@@ -48,7 +48,8 @@ TEST_F(RoutineTest, EachWaitGivesUpControlForItsTime) {
     TakeJournal();
     probe->StartRoutine(IEveryWait(probe));
     RunSeconds(1);
-    EXPECT_EQ(TakeJournal(), "A.Begin@0 A.EndOfFrame@1 A.NextFrame@2 A.Seconds@14 A.RealSeconds@20 A.Until@21 A.PhysicsStep@22");
+    EXPECT_EQ(TakeJournal(),
+              "A.Begin@0 A.EndOfFrame@1 A.NextFrame@2 A.Seconds@14 A.RealSeconds@20 A.Until@21 A.PhysicsStep@22");
 }
 
 TEST_F(RoutineTest, OneEndedFromInsideRunsToItsNextWaitAndIsDropped) {
@@ -126,7 +127,9 @@ TEST_F(RoutineTest, ASceneChangeFromInsideARaiseInsideARoutineLeavesNothingRunni
     probe->OnLevel.Subscribe(listener.Get(), [&] { listener->StartRoutine(IOuter(listener, [] {})); });
     probe->StartRoutine(IOuter(probe, [&] { probe->OnLevel.Raise(1); }));
     RunFrames(10);
-    EXPECT_EQ(TakeJournal(), "A.Start B.Start A.RanOn B.OnDisable B.OnDestroy A.OnDisable A.OnDestroy New.OnCreate New.OnEnable New.Start");
+    EXPECT_EQ(
+        TakeJournal(),
+        "A.Start B.Start A.RanOn B.OnDisable B.OnDestroy A.OnDisable A.OnDestroy New.OnCreate New.OnEnable New.Start");
 }
 
 }  // namespace

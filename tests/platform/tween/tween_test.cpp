@@ -71,7 +71,9 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurnAndLoops) {
 }
 
 TEST_F(TweenTest, AnEndlessPartHoldsUpItsSequence) {
-    Tweens::Sequence(*object).Append(MoveTo(1, 1).SetLoops(Tween::FOREVER)).Append(MoveTo(9, 1)).OnComplete([&] { ++completions; });
+    Tweens::Sequence(*object).Append(MoveTo(1, 1).SetLoops(Tween::FOREVER)).Append(MoveTo(9, 1)).OnComplete([&] {
+        ++completions;
+    });
     ExpectXAfter(5.5f, 0.5f);
     EXPECT_EQ(completions, 0);
 }
