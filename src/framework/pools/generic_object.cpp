@@ -1,0 +1,28 @@
+#include "framework/pools/generic_object.h"
+
+#include "framework/pools/pool_manager.h"
+#include "platform/assets/fields.h"
+
+namespace duskar {
+
+void PoolBase::OnEnable() { PoolManager::ErasePooledObjects.Subscribe(this, &PoolBase::Release); }
+void PoolBase::OnDisable() { PoolManager::ErasePooledObjects.Unsubscribe(this, &PoolBase::Release); }
+
+void GenericObject::Describe(Fields<GenericObject>& fields) { fields.Action("Release", &GenericObject::Release); }
+
+void GenericObject::OnEnable() {
+    PoolBase::OnEnable();
+    _isReleased = false;
+}
+
+void GenericObject::Release() {
+    if (!myPool) return GetObject().Destroy();
+    if (!_isReleased) OnReleased();
+}
+
+void GenericObject::OnReleased() {
+    _isReleased = true;
+    myPool->Release(GetObject());
+}
+
+}  // namespace duskar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace duskar {
+
+class ObjectPool;
+
+/// Base of what answers the pool service's recall, for as long as it is enabled.
+class PoolBase : public Component {
+public:
+    virtual void Release() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The component on every pooled object. Whoever is done with the object calls `Release` instead of destroying it.
+class GenericObject : public PoolBase {
+public:
+    /// Empty for an object that was placed in the scene by hand.
+    Ref<ObjectPool> myPool;
+
+    static void Describe(Fields<GenericObject>& fields);
+
+    /// Gives the object back, once for each time that it was enabled. One without a pool is destroyed.
+    void Release() override;
+
+    void OnEnable() override;
+
+protected:
+    virtual void OnReleased();
+
+private:
+    bool _isReleased = false;
+};
+
+/// A summoned enemy's `GenericObject`. One that still lives is killed, and its death handling releases it later.
+class EnemyGenericObject : public GenericObject {
+protected:
+    void OnReleased() override;
+};
+
+}  // namespace duskar
