@@ -1,0 +1,34 @@
+#pragma once
+
+#include "entities/health/damageable.h"
+#include "platform/animation/animator.h"
+
+namespace duskar {
+
+/// The hit box of a swing. The swing's animation switches its collider on, and it strikes whatever it then touches.
+class MeleeAttack : public Component {
+public:
+    static void Describe(Fields<MeleeAttack>& fields);
+
+    void OnCreate() override;
+    void OnTriggerEnter(Collider& other) override;
+
+private:
+    /// `None` stands for the holder's team.
+    TeamEnum _teamAttack = TeamEnum::None;
+    Ref<GunBehaviour> _gunBehaviour;
+};
+
+/// Tells whether the swing state that lists it is playing.
+class BasicMeleeBehaviour : public StateHook {
+public:
+    void OnStateEnter(Animator&) override { _isRunning = true; }
+    void OnStateExit(Animator&) override { _isRunning = false; }
+
+    bool IsRunning() const { return _isRunning; }
+
+private:
+    bool _isRunning = false;
+};
+
+}  // namespace duskar
