@@ -58,6 +58,20 @@ protected:
     void PushStick(Vec2 direction);
     void UnplugGamepad();
 
+    // The UI, through those devices. Aiming at an object that is hidden, or that something else covers, fails the test.
+    /// The middle of a UI object.
+    Vec2 ScreenPointOf(const Ref<Object>& object);
+    /// A tap on the phone platform.
+    void Click(const Ref<Object>& object);
+    /// The first active object of that name, or at a path below it such as "Pause/Resume".
+    void Click(std::string_view name) { Click(FindObject(name)); }
+    void Tap(const Ref<Object>& object, int finger = 0);
+    /// With the left button, which is a finger on the phone platform.
+    void Drag(Vec2 from, Vec2 to);
+    Ref<Object> FindObject(std::string_view name);
+    /// Every text on a canvas that is shown, tags and all.
+    std::vector<std::string> ShownTexts();
+
     /// Builds an object from the text of a template.
     Ref<Object> Spawn(std::string_view yaml, const SpawnOptions& spawn = {});
     /// Changes to the scene of that name, which takes one frame. Its `Start`s are yet to run.

@@ -7,8 +7,17 @@
 namespace duskar {
 namespace {
 
+/// Empty when the device in use has no control for it.
+std::string GlyphNameOf(const std::string& action) {
+    try {
+        return Input::GlyphOf(action);
+    } catch (const std::exception&) {
+        return action;  // no such action, and so no such sprite either
+    }
+}
+
 std::string SpriteNameOf(const InlinePicture& picture) {
-    if (picture.kind == InlinePicture::Kind::ActionGlyph) return Input::GlyphOf(picture.name);
+    if (picture.kind == InlinePicture::Kind::ActionGlyph) return GlyphNameOf(picture.name);
 
     const DataNode& table = Assets::Node("ui")["inlineSprites"];
     if (picture.kind == InlinePicture::Kind::SpriteIndex) {
@@ -27,7 +36,9 @@ std::vector<SpritePtr> ResolveInlinePictures(RichText& text) {
 
     for (StyledCharacter& character : text.characters) {
         if (character.picture < 0 || sprites[character.picture]) continue;
-        character.code = text.pictures[character.picture].kind == InlinePicture::Kind::ActionGlyph ? U'\0' : U'?';
+        const InlinePicture& picture = text.pictures[character.picture];
+        const bool isUnbound = picture.kind == InlinePicture::Kind::ActionGlyph && GlyphNameOf(picture.name).empty();
+        character.code = isUnbound ? U'\0' : U'?';
         character.picture = -1;
     }
     return sprites;
