@@ -5,6 +5,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/guarded.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/text/font.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/world_canvas.h"
@@ -47,7 +48,12 @@ bool UISystem::IsReachable(Object& control) {
     const auto own = control.GetComponentInParent<Canvas>();
     if (!control.IsActive() || !own || !own->IsShown()) return false;
 
-    const Vec2 middle = RectTransform::Of(control).ScreenRect().Center();
+    Vec2 middle = RectTransform::Of(control).ScreenRect().Center();
+    // A row that is scrolled out of sight is judged where it will come into view.
+    if (const auto mask = control.GetComponentInParent<RectMask>()) {
+        const Rect view = mask->GetRectTransform().ScreenRect();
+        middle = glm::clamp(middle, view.min, view.max);
+    }
     SortCanvases();
     for (Canvas* canvas : _canvases | std::views::reverse) {
         if (own == canvas) break;

@@ -59,7 +59,8 @@ protected:
             children: [{name: Grip}]
           - {name: Close, components: {RectTransform: {size: [400, 50], position: [0, -230]}, Button: {}}})");
         for (int i = 0; i < 20; ++i) {
-            const auto row = fmt::format("{{name: Row{}, components: {{RectTransform: {{height: 100}}, Button: {{}}}}}}", i);
+            const auto row =
+                fmt::format("{{name: Row{}, components: {{RectTransform: {{height: 100}}, Button: {{}}}}}}", i);
             NoteClicks(*Spawn(row, {.parent = FindObject("Rows")})->GetComponent<Button>());
         }
         RunFrames(2);
@@ -111,7 +112,8 @@ TEST_F(ControlsTest, AWindowIsWorkedByGamepadWhileTimeStands) {
     PushStick({0, 0});
     EXPECT_EQ(Get<Slider>("Volume")->Value(), 10);
 
-    for (const PadButton button : {PadButton::Down, PadButton::South, PadButton::Right, PadButton::Right}) Press(button);
+    for (const PadButton button : {PadButton::Down, PadButton::South, PadButton::Right, PadButton::Right})
+        Press(button);
     Press(Key::Enter);
     EXPECT_THAT(clicks, ElementsAre("Back", "Accept"));
 

@@ -10,7 +10,8 @@ namespace {
 class GraphicsTest : public UITest {
 protected:
     Ref<Text> ShowText(std::string_view size, std::string_view fields) {
-        const auto label = fmt::format(" [{{components: {{RectTransform: {{size: {}}}, Text: {{{}}}}}}}]", size, fields);
+        const auto label =
+            fmt::format(" [{{components: {{RectTransform: {{size: {}}}, Text: {{{}}}}}}}]", size, fields);
         return Show(label)->GetComponentInChildren<Text>();
     }
 

@@ -1,6 +1,7 @@
+#include "platform/ui/layout/layout.h"
+
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/layout/layout.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/ui_test.h"
 

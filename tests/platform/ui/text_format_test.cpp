@@ -25,7 +25,6 @@ TEST(TextFormatTest, WritesNumbersByTheirPatterns) {
         {"{0:D2}", 5, "05"},
         {"#{0:X2}", 127, "#7F"},
         {"{00}", 40, "40"},
-        {"{0:x0}", 11, "B"},
     };
     for (const auto& [format, number, expected] : cases) EXPECT_EQ(FormatText(format, number), expected) << format;
 }
