@@ -1,11 +1,25 @@
 #include "progression/components.h"
 
 #include "platform/assets/registry.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/achievements/achievement_pop_up.h"
+#include "progression/achievements/achievements_so.h"
+#include "progression/record/coins_manager.h"
+#include "progression/record/player_loaded_manager.h"
+#include "progression/statistics/running_distance_counter.h"
+#include "progression/statistics/statistics_manager.h"
 
 namespace duskar {
 
 void RegisterProgression([[maybe_unused]] Registry& registry) {
     // One class a line.
+    registry.Add<PlayerLoadedManager>();
+    registry.Add<CoinsManager>();
+    registry.Add<StatisticsManager>();
+    registry.Add<RunningDistanceCounter>();
+    registry.Add<AchievementManager>();
+    registry.Add<AchievementPopUp>();
+    registry.Add<AchievementsSO>();
 }
 
 }  // namespace duskar

@@ -39,6 +39,9 @@ public:
     /// How many achievements there are.
     int AchievementCounter() const;
 
+    /// The rules for phones apply: the run flow's flag, and true in a scene without a run flow.
+    static bool IsMobileOrTest();
+
     /// No pop-up is showing or waiting.
     bool HasNotPopUps() const;
 

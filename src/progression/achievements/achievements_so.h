@@ -44,6 +44,8 @@ public:
     void ExportToJson() const;
 
 private:
+    void ReadAchievements(const DataNode& list);
+
     std::vector<AchievementDefinition> _achievements;
 };
 

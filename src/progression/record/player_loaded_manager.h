@@ -51,7 +51,9 @@ private:
     void LoadPlayerData();
     Routine SyncPlayerBook();
     Routine IWaitEndSyncingPlayerBook(std::string weaponKey);
-    void ShowInLobbyBook(const std::string& weaponKey, BookWeaponType type) const;
+    BookWeaponType PendingOrSavedType(const std::string& weaponKey) const;
+    /// Makes the change pending. False for a weapon that is not in the book, or is that far already.
+    bool AdvanceBookWeapon(const std::string& weaponKey, BookWeaponType type);
     void UnlockBookIfComplete() const;
 
     std::string _playerDataFileName;

@@ -1,0 +1,67 @@
+#include "progression/achievements/achievement_pop_up.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/localization/localization_system.h"
+#include "platform/assets/fields.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text/text.h"
+
+namespace duskar {
+
+void AchievementPopUp::Describe(Fields<AchievementPopUp>& fields) {
+    fields.Required("titleTextMesh", &AchievementPopUp::_titleTextMesh);
+    fields.Required("descriptionTextMesh", &AchievementPopUp::_descriptionTextMesh);
+    fields.Required("image", &AchievementPopUp::_image);
+    fields.Optional("goDownDuration", &AchievementPopUp::_goDownDuration);
+    fields.Optional("goDownEase", &AchievementPopUp::_goDownEase);
+    fields.Optional("stayDuration", &AchievementPopUp::_stayDuration);
+    fields.Optional("goUpDuration", &AchievementPopUp::_goUpDuration);
+    fields.Optional("goUpEase", &AchievementPopUp::_goUpEase);
+}
+
+void AchievementPopUp::OnCreate() {
+    _startYPosition = GetRectTransform().AnchoredPosition().y;
+    GetObject().SetActive(false);
+}
+
+void AchievementPopUp::ShowPopUp(const AchievementDefinition& definition) {
+    if (IsShowing()) {
+        _achievementsToShow.push(definition);
+        return;
+    }
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(ActionType::Achievement);
+    SetPopUpData(definition);
+    GetObject().SetActive(true);
+    AnimatePopUp();
+}
+
+void AchievementPopUp::SetPopUpData(const AchievementDefinition& definition) const {
+    _titleTextMesh->SetText(LocalizationSystem::GetLocalizedText(definition.NameKey()));
+    _descriptionTextMesh->SetText(LocalizationSystem::GetLocalizedText(definition.DescriptionKey()));
+    _image->SetSprite(definition.image);
+}
+
+void AchievementPopUp::AnimatePopUp() {
+    const auto slide = [this](float y, float seconds) {
+        return Tweens::Property(GetRectTransform(), &RectTransform::AnchoredPosition,
+                                &RectTransform::SetAnchoredPosition, {0, y}, seconds);
+    };
+    Tweens::Sequence(*this)
+        .Append(slide(0, _goDownDuration).SetEase(_goDownEase))
+        .AppendInterval(_stayDuration)
+        .Append(slide(_startYPosition, _goUpDuration).SetEase(_goUpEase))
+        .SetRealTime()
+        .OnComplete([this] { HidePopUp(); });
+}
+
+void AchievementPopUp::HidePopUp() {
+    GetObject().SetActive(false);
+    if (_achievementsToShow.empty()) return;
+
+    const AchievementDefinition next = std::move(_achievementsToShow.front());
+    _achievementsToShow.pop();
+    ShowPopUp(next);
+}
+
+}  // namespace duskar
