@@ -14,7 +14,7 @@ public:
 
     void OnCreate() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
     /// Holds the camera point where it is.

@@ -35,10 +35,4 @@ private:
     bool _isReleased = false;
 };
 
-/// A summoned enemy's `GenericObject`. One that still lives is killed, and its death handling releases it later.
-class EnemyGenericObject : public GenericObject {
-protected:
-    void OnReleased() override;
-};
-
 }  // namespace duskar

@@ -10,6 +10,7 @@
 #include "framework/utils/display_names.h"
 #include "framework/utils/lists.h"
 #include "framework/utils/parsing.h"
+#include "framework/utils/rects.h"
 #include "framework/utils/sound.h"
 #include "framework/utils/world_effects.h"
 

@@ -7,3 +7,4 @@
 #include "framework/ui_toolkit/utils/enum_manager.h"
 #include "framework/ui_toolkit/utils/mouse_position.h"
 #include "framework/ui_toolkit/utils/shortcuts.h"
+#include "framework/ui_toolkit/utils/text_effects.h"

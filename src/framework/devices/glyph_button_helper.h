@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+
+namespace duskar {
+
+class Text;
+
+/// Shows which gamepad button presses a UI button, while that one is selected and the player is on the gamepad.
+/// On a phone it switches its object off.
+class GlyphButtonHelper : public Component {
+public:
+    static void Describe(Fields<GlyphButtonHelper>& fields);
+
+    void OnEnable() override;
+    void Update() override { Refresh(); }
+    void OnDisable() override;
+
+private:
+    void Refresh();
+
+    Ref<Object> _button;
+    Ref<Text> _glyphLabel;
+    std::string _glyphString = "<glyph \"Interact\">";
+};
+
+}  // namespace duskar
