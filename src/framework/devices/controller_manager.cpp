@@ -1,5 +1,6 @@
 #include "framework/devices/controller_manager.h"
 
+#include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/utils/lists.h"
 #include "platform/core/log.h"
 
@@ -87,6 +88,7 @@ void ControllerManager::UseGamepad() {
     _isUsingMouse = false;
     _isUsingJoystick = true;
     Input::SetCursorLock(CursorLock::Locked);
+    if (Varnis::Mediator::Instance) Varnis::Mediator::Instance->SelectActiveElement();
 }
 
 }  // namespace duskar

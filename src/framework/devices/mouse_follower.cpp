@@ -4,6 +4,7 @@
 #include "framework/camera/camera_manager.h"
 #include "framework/devices/controller_manager.h"
 #include "framework/display/game_platform.h"
+#include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/utils/mouse_position.h"
 #include "platform/assets/fields.h"
 
@@ -26,6 +27,9 @@ void MouseFollower::Start() {
     ControllerManager::IsUsingJoystick() ? OnMouseDisabled() : OnMouseEnabled();
     ControllerManager::Instance->OnMouseKeyboardChanged.Subscribe(this, &MouseFollower::OnMouseEnabled);
     ControllerManager::Instance->OnControlPadChanged.Subscribe(this, &MouseFollower::OnMouseDisabled);
+    if (Varnis::Mediator::Instance) {
+        Varnis::Mediator::Instance->OnUIActive.Subscribe(this, &MouseFollower::Mediator_OnUIActive);
+    }
 }
 
 void MouseFollower::OnDisable() {

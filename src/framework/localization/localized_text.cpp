@@ -6,7 +6,9 @@
 
 namespace duskar {
 
-void LocalizedText::Describe(Fields<LocalizedText>& fields) { fields.Required("key", &LocalizedText::_localizedString); }
+void LocalizedText::Describe(Fields<LocalizedText>& fields) {
+    fields.Required("key", &LocalizedText::_localizedString);
+}
 
 void LocalizedText::Start() {
     txts.emplace_back(this);

@@ -1,11 +1,13 @@
 #include "framework/ui_toolkit/components.h"
 
+#include "framework/ui_toolkit/utils/letter_animation.h"
 #include "platform/assets/registry.h"
 
 namespace duskar {
 
-void RegisterUiToolkit([[maybe_unused]] Registry& registry) {
+void RegisterUiToolkit(Registry& registry) {
     // One class a line.
+    registry.Add<Varnis::LetterAnimation>();
 }
 
 }  // namespace duskar

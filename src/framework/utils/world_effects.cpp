@@ -84,7 +84,8 @@ bool IsOnWalkableArea(Vec2 sourcePosition) {
 }
 
 Tween DOWidth(LineRenderer& line, float endValue, float duration) {
-    return Tweens::Property(line, &LineRenderer::WidthMultiplier, &LineRenderer::SetWidthMultiplier, endValue, duration);
+    return Tweens::Property(line, &LineRenderer::WidthMultiplier, &LineRenderer::SetWidthMultiplier, endValue,
+                            duration);
 }
 
 }  // namespace duskar::UtilsClass
