@@ -48,6 +48,8 @@ protected:
     virtual void OnStopHiglighted() {
         if (_selectable) _selectable->OnStopHiglighted();
     }
+    /// Every candidate in range passes through here at each look round. False leaves it out.
+    virtual bool Consider(T& candidate) { return candidate.CanBeSelected(*_entity); }
     virtual bool CanSelectTarget(T& /*candidate*/) { return true; }
 
     /// The owner.
@@ -100,7 +102,7 @@ private:
         float bestDistance = INFINITY;
         for (auto each = _selectablesInArea.rbegin(); each != _selectablesInArea.rend(); ++each) {
             const Ref<T>& candidate = *each;
-            if (!candidate || !candidate->CanBeSelected(*_entity)) continue;
+            if (!candidate || !Consider(*candidate)) continue;
             const float distance = SquaredLength(candidate->GetPosition() - ahead);
             if (distance > bestDistance || !CanSelectTarget(*candidate)) continue;
             best = candidate;
