@@ -8,6 +8,10 @@
 
 #include "platform/render/bitmap.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace duskar {
 namespace {
 
@@ -31,6 +35,9 @@ bool IsInvisibleFallback() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees some of what it allocates as it loads
+#endif
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
