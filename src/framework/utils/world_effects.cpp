@@ -1,5 +1,6 @@
 #include "framework/utils/world_effects.h"
 
+#include "dungeon/props/destroyable_particle.h"
 #include "entities/feedback/damage_visual.h"
 #include "entities/health/health_system.h"
 #include "framework/pools/pool_manager.h"
@@ -61,6 +62,15 @@ void SpawnDestroyableParticles(Vec2 startPosition, const std::vector<SpritePtr>&
     for (size_t i = 0; i < particleSprites.size(); ++i) {
         SpawnDestroyableParticle(startPosition, PickRandom(particleSprites), minDropDistance, maxDropDistance);
     }
+}
+
+void SpawnDestroyableParticle(Vec2 startPosition, SpritePtr sprite, float minDropDistance, float maxDropDistance) {
+    const auto piece = PoolManager::Instance->GetPooledObject<DestroyableParticle>(PoolObject::DestroyableParticles);
+    if (!piece) return;
+    const Vec2 direction = Normalized(Random::InsideUnitCircle());
+    const float distance = Random::Range(minDropDistance, maxDropDistance);
+    piece->GetObject().SetPosition(startPosition);
+    piece->OnSetItem(startPosition + direction * distance, std::move(sprite));
 }
 
 Routine IBezierCurveMovement(Ref<Object> objectToMove, Vec2 endPosition, float speedModifier) {
