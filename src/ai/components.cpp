@@ -10,17 +10,7 @@
 
 namespace duskar {
 
-void RegisterAi(Registry& registry) {
-    registry.Add<EnemyAI>();
-    registry.Add<PetAI>();
-    registry.Add<EnemyTurnsManager>();
-
-    registry.Add<Bot>();
-    registry.Add<BossEntity>();
-    registry.Add<BotPet>();
-    registry.Add<BasicFollowBotInput>();
-    registry.Add<StaticBotInput>();
-
+void RegisterAi([[maybe_unused]] Registry& registry) {
     // The special attacks, which are added to an entity by these names.
 }
 

@@ -8,10 +8,6 @@ namespace duskar {
 
 void RegisterEntities([[maybe_unused]] Registry& registry) {
     // One class a line.
-
-    registry.Add<SelectionTarget>();
-    registry.Add<VisionSelectionTarget>();
-    registry.Add<PlayerPet>();
 }
 
 }  // namespace duskar

@@ -51,7 +51,8 @@ TEST_F(DisplayTest, AnObjectShowsOnlyOnItsPlatforms) {
     for (const PlatformKind platform : {PlatformKind::Desktop, PlatformKind::Phone}) {
         options.platform = platform;
         Launch();
-        EXPECT_EQ(Spawn("components: {IncludedInPlatforms: {pc: true}}")->IsActive(), platform == PlatformKind::Desktop);
+        EXPECT_EQ(Spawn("components: {IncludedInPlatforms: {pc: true}}")->IsActive(),
+                  platform == PlatformKind::Desktop);
         EXPECT_EQ(Spawn("components: {IncludedInPlatforms: {android: true}}")->IsActive(),
                   platform == PlatformKind::Phone);
     }

@@ -25,7 +25,8 @@ protected:
     }
 
     Ref<Text> SpawnLabel(std::string_view components) {
-        const std::string yaml = fmt::format("{{components: {{Canvas: {{}}}}, children: [{{components: {}}}]}}", components);
+        const std::string yaml =
+            fmt::format("{{components: {{Canvas: {{}}}}, children: [{{components: {}}}]}}", components);
         return Spawn(yaml)->GetComponentInChildren<Text>();
     }
 
@@ -122,7 +123,8 @@ TEST_F(HelpersTest, DeferredActionsKeepToTheirClockAndEndWithTheirHost) {
     Time::SetScale(0);
     std::string heard;
     Extensions::DelayedAction(*host, 0.1f, [&] { heard += "scaled "; });
-    Extensions::DelayedAction(*host, 0.1f, [&] { heard += "real "; }, true);
+    Extensions::DelayedAction(
+        *host, 0.1f, [&] { heard += "real "; }, true);
     Extensions::ExecuteInNextFrame(*host, [&] { heard += "next "; });
     RunSeconds(1);
     EXPECT_EQ(heard, "next real ");

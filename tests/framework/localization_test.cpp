@@ -16,12 +16,13 @@ using testing::Pair;
 using testing::UnorderedElementsAre;
 
 TEST(CsvLoaderTest, ReadsQuotedCellsAndSkipsShortAndRepeatedRows) {
-    const CsvLoader table("KEY,SPANISH,ENGLISH\r\n"
-                          "_HI,\"Hola, tú\", \"Hello, you\"\r\n"
-                          "\r\n"
-                          "_HALF,Medio \n"
-                          "_HI,Otra,Another\n"
-                          "_BLANK,Vacío,");
+    const CsvLoader table(
+        "KEY,SPANISH,ENGLISH\r\n"
+        "_HI,\"Hola, tú\", \"Hello, you\"\r\n"
+        "\r\n"
+        "_HALF,Medio \n"
+        "_HI,Otra,Another\n"
+        "_BLANK,Vacío,");
     EXPECT_THAT(table.GetDictionaryValues("SPANISH", 1),
                 UnorderedElementsAre(Pair("_HI", "Hola, tú"), Pair("_HALF", "Medio "), Pair("_BLANK", "Vacío")));
     EXPECT_THAT(table.GetDictionaryValues("ENGLISH", 2),
@@ -37,8 +38,9 @@ TEST_F(LocalizationTest, TheSavedLanguageWinsOverTheDevicesUnlessItIsNoLanguage)
         int saved;
         Language expected;
     };
-    for (const auto [locale, saved, expected] : {Case{"es_MX", 1, Language::ENGLISH}, Case{"es_MX", 7, Language::SPANISH},
-                                                 Case{"fr_FR", -1, Language::ENGLISH}}) {
+    for (const auto [locale, saved, expected] :
+         {Case{"es_MX", 1, Language::ENGLISH}, Case{"es_MX", 7, Language::SPANISH},
+          Case{"fr_FR", -1, Language::ENGLISH}}) {
         Settings::SetInt("PlayerLang", saved);
         options.locale = locale;
         Launch();

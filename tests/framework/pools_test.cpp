@@ -23,7 +23,9 @@ protected:
         )");
     }
 
-    static Ref<GenericObject> Take(PoolObject kind) { return PoolManager::Instance->GetPooledObject<GenericObject>(kind); }
+    static Ref<GenericObject> Take(PoolObject kind) {
+        return PoolManager::Instance->GetPooledObject<GenericObject>(kind);
+    }
 };
 
 TEST_F(PoolsTest, AKindIsServedBeforeItsTurnToBeBuiltAndAMissingOneIsAnError) {
