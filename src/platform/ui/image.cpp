@@ -127,9 +127,10 @@ void Image::SetPreserveAspect(bool preserve) {
     MarkMeshDirty();
 }
 
-void Image::SetVariant(std::string suffix, Color fallbackTint) {
+void Image::SetVariant(std::string suffix, Color fallbackTint, Color tint) {
     _variantSuffix = std::move(suffix);
-    _variantTint = fallbackTint;
+    _variantTint = tint;
+    _fallbackTint = fallbackTint;
     MarkMeshDirty();
 }
 
@@ -145,7 +146,7 @@ void Image::BuildMesh(UIMesh& mesh) {
     const SpritePtr variant =
         _sprite && !_variantSuffix.empty() ? Atlas::FindSprite(_sprite->name + _variantSuffix) : nullptr;
     const SpritePtr& sprite = variant ? variant : _sprite;
-    const Color color = variant ? GetColor() : GetColor() * _variantTint;
+    const Color color = GetColor() * _variantTint * (variant ? Color::White() : _fallbackTint);
     const TexturePtr texture = sprite ? sprite->texture : nullptr;
     if (sprite && _preserveAspect) area = FittedInside(area, sprite->Size());
 

@@ -36,7 +36,8 @@ public:
     void SetPreserveAspect(bool preserve);
 
     /// Shows the sprite whose name is this one's followed by `suffix`. Where there is none, tints this one instead.
-    void SetVariant(std::string suffix, Color fallbackTint);
+    /// `tint` applies either way.
+    void SetVariant(std::string suffix, Color fallbackTint, Color tint = {});
 
     float PreferredSize(int axis) override;
 
@@ -55,6 +56,7 @@ private:
     float _fillAmount = 1;
     std::string _variantSuffix;
     Color _variantTint;
+    Color _fallbackTint;
 };
 
 }  // namespace duskar

@@ -13,6 +13,7 @@ public:
     static void Describe(Fields<OnSelectUI>& fields);
 
     void Start() override;
+    void OnDisable() override;
 
 private:
     void Grow();

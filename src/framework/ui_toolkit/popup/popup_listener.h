@@ -7,7 +7,8 @@ namespace duskar::Varnis {
 /// Keeps the scene's message popup on the focus stack while it is shown.
 class PopupListener : public Component {
 public:
-    void Start() override;
+    /// Ahead of every `Start`, since one may show a message.
+    void OnEnable() override;
 
 private:
     void Popup_OnPopupActive();

@@ -10,7 +10,9 @@ namespace {
 
 struct Look {
     const char* suffix;
-    Color tint;
+    /// For an image that has no sprite with the suffix.
+    Color fallbackTint;
+    Color tint{};
 };
 
 constexpr Look NORMAL{"", Color::White()};
@@ -18,6 +20,7 @@ constexpr Look HOVER{"_hover", {1, 0.96f, 0.8f, 1}};
 constexpr Look SELECTED{"_selected", {1, 0.88f, 0.5f, 1}};
 constexpr Look PRESSED{"_pressed", {0.75f, 0.75f, 0.75f, 1}};
 constexpr Look DISABLED{"_disabled", {0.6f, 0.6f, 0.65f, 1}};
+constexpr Look SELECTED_DISABLED{SELECTED.suffix, SELECTED.fallbackTint, DISABLED.fallbackTint};
 
 /// Bounds the walk past hidden neighbours, which may form a ring.
 constexpr int MAX_SKIPPED_NEIGHBOURS = 64;
@@ -61,6 +64,11 @@ void Selectable::SetInteractable(bool interactable) {
     RefreshLook();
 }
 
+void Selectable::SetHeldDown(bool held) {
+    _isHeldDown = held;
+    RefreshLook();
+}
+
 void Selectable::Select() { UI::Select(&GetObject()); }
 
 void Selectable::SetNeighbour(MoveDirection direction, Ref<Selectable> neighbour) {
@@ -80,8 +88,9 @@ void Selectable::RefreshLook() {
     if (_isHovered) look = HOVER;
     if (_isSelected) look = SELECTED;
     if (_isPressed && _isHovered) look = PRESSED;
-    if (!IsInteractable()) look = DISABLED;
-    image->SetVariant(look.suffix, look.tint);
+    if (!IsInteractable()) look = _isSelected ? SELECTED_DISABLED : DISABLED;
+    if (_isHeldDown) look = PRESSED;
+    image->SetVariant(look.suffix, look.fallbackTint, look.tint);
 }
 
 void Selectable::OnPointerEnter(const PointerEvent&) {

@@ -35,6 +35,8 @@ public:
     /// Its own switch is on, as are those of the canvas groups round it.
     bool IsInteractable() const;
     void SetInteractable(bool interactable);
+    /// Shows it pressed whatever its state, as while the animation of a click plays.
+    void SetHeldDown(bool held);
 
     bool IsSelected() const { return _isSelected; }
     void Select();
@@ -76,6 +78,7 @@ private:
 
     bool _isHovered = false;
     bool _isPressed = false;
+    bool _isHeldDown = false;
     bool _isSelected = false;
 };
 
