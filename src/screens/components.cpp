@@ -1,12 +1,13 @@
 #include "screens/components.h"
 
+#include "platform/assets/registry.h"
+#include "screens/widgets/canvas_scale_adjuster.h"
+#include "screens/widgets/cloud_transition_manager.h"
+#include "screens/widgets/glitch_text_effect.h"
 #include "screens/widgets/new_button_base.h"
 #include "screens/widgets/new_button_base_options.h"
 #include "screens/widgets/on_select_ui.h"
-#include "screens/widgets/glitch_text_effect.h"
-#include "screens/widgets/canvas_scale_adjuster.h"
-#include "screens/widgets/cloud_transition_manager.h"
-#include "platform/assets/registry.h"
+#include "screens/widgets/selection_mark.h"
 
 namespace duskar {
 
@@ -14,6 +15,7 @@ void RegisterScreens(Registry& registry) {
     registry.Add<NewButtonBase>();
     registry.Add<NewButtonBaseOptions>();
     registry.Add<OnSelectUI>();
+    registry.Add<SelectionMark>();
     registry.Add<GlitchTextEffect>();
     registry.Add<CanvasScaleAdjuster>();
     registry.Add<CloudTransitionManager>();

@@ -11,7 +11,9 @@ constexpr float REFERENCE_HEIGHT_TO_WIDTH = 0.5625f;
 
 }  // namespace
 
-void CanvasScaleAdjuster::Describe(Fields<CanvasScaleAdjuster>& fields) { fields.Optional("invert", &CanvasScaleAdjuster::_invert); }
+void CanvasScaleAdjuster::Describe(Fields<CanvasScaleAdjuster>& fields) {
+    fields.Optional("invert", &CanvasScaleAdjuster::_invert);
+}
 
 void CanvasScaleAdjuster::Update() {
     const Vec2 screen = Screen::Size();

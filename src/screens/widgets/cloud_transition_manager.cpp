@@ -52,8 +52,10 @@ Tween CloudTransitionManager::CreateCloudTransition(const CloudTransition& trans
     RectTransform& clouds = RectTransform::Of(GetObject());
     const float seconds = transition.transitionDuration;
     return Tweens::Sequence(*this)
-        .Append(Tweens::Property(clouds, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, Vec2(0, transition.cloudHeight), seconds))
-        .Join(Tweens::Property(clouds, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, Vec2(0, transition.cloudYPosition), seconds))
+        .Append(Tweens::Property(clouds, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta,
+                                 Vec2(0, transition.cloudHeight), seconds))
+        .Join(Tweens::Property(clouds, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                               Vec2(0, transition.cloudYPosition), seconds))
         .SetRealTime();
 }
 

@@ -76,31 +76,36 @@ Self& MessagePopupUIBase::UpdateHeaderContent(std::string titleText, int textSiz
     return HasHeader(true);
 }
 
-Self& MessagePopupUIBase::UpdateVerticalContent(std::string titleText, std::string descriptionText, PopupContentOptions options) {
+Self& MessagePopupUIBase::UpdateVerticalContent(std::string titleText, std::string descriptionText,
+                                                PopupContentOptions options) {
     Fill(verticalContent, std::move(titleText), std::move(descriptionText), std::move(options));
     verticalContent.titleText->SetMaxVisibleCharacters(MAX_VISIBLE_CHARACTERS);
     return ToggleContents(ContentType::Vertical);
 }
 
-Self& MessagePopupUIBase::UpdateHorizontalContent(std::string titleText, std::string descriptionText, PopupContentOptions options) {
+Self& MessagePopupUIBase::UpdateHorizontalContent(std::string titleText, std::string descriptionText,
+                                                  PopupContentOptions options) {
     Fill(horizontalContent, std::move(titleText), std::move(descriptionText), std::move(options));
     horizontalContent.descriptionText->SetMaxVisibleCharacters(MAX_VISIBLE_CHARACTERS);
     return ToggleContents(ContentType::Horizontal);
 }
 
-Self& MessagePopupUIBase::UpdateNewsletterContent(std::string titleText, std::string descriptionText, PopupContentOptions options) {
+Self& MessagePopupUIBase::UpdateNewsletterContent(std::string titleText, std::string descriptionText,
+                                                  PopupContentOptions options) {
     Fill(newsletterContent, std::move(titleText), std::move(descriptionText), std::move(options));
     newsletterContent.titleText->SetMaxVisibleCharacters(MAX_VISIBLE_CHARACTERS);
     return ToggleContents(ContentType::Newsletter);
 }
 
-Self& MessagePopupUIBase::UpdateRateContent(std::string titleText, std::string descriptionText, PopupContentOptions options) {
+Self& MessagePopupUIBase::UpdateRateContent(std::string titleText, std::string descriptionText,
+                                            PopupContentOptions options) {
     Fill(rateContent, std::move(titleText), std::move(descriptionText), std::move(options));
     rateContent.titleText->SetMaxVisibleCharacters(MAX_VISIBLE_CHARACTERS);
     return ToggleContents(ContentType::Rate);
 }
 
-Self& MessagePopupUIBase::UpdateShopContent(std::string titleText, std::string descriptionText, float price, int quantity, SpritePtr image) {
+Self& MessagePopupUIBase::UpdateShopContent(std::string titleText, std::string descriptionText, float price,
+                                            int quantity, SpritePtr image) {
     Fill(shopContent, std::move(titleText), std::move(descriptionText), {.image = std::move(image)});
     shopItemPriceText->SetText(FormatText("{0:00.00}", price));
     shopItemQuantityText->SetText(FormatText("{0:00}", quantity));
@@ -117,7 +122,8 @@ Self& MessagePopupUIBase::UpdateFormsInputContentType(std::array<InputContentTyp
     return *this;
 }
 
-Self& MessagePopupUIBase::UpdateBottom(std::string negativeText, std::string positiveText, std::string alternativeText) {
+Self& MessagePopupUIBase::UpdateBottom(std::string negativeText, std::string positiveText,
+                                       std::string alternativeText) {
     negative.SetText(std::move(negativeText));
     positive.SetText(std::move(positiveText));
     alternative.SetText(std::move(alternativeText));
@@ -133,7 +139,8 @@ void MessagePopupUIBase::ResetColors() {
     const Color description = PickColor::VerticalContentDescriptionColor();
 
     UpdateHeaderColors(heading, PickColor::HeaderBackgroundColor());
-    UpdateHorizontalContentColors(body, PickColor::HorizontalContentTitleColor(), PickColor::HorizontalContentDescriptionColor());
+    UpdateHorizontalContentColors(body, PickColor::HorizontalContentTitleColor(),
+                                  PickColor::HorizontalContentDescriptionColor());
     UpdateVerticalContentColors(body, title, description);
     UpdateColorsBottom({PickColor::NegativeButtonColor(), PickColor::NegativeButtonTextColor()},
                        {PickColor::PositiveButtonColor(), PickColor::PositiveButtonTextColor()},
@@ -146,7 +153,8 @@ void MessagePopupUIBase::ResetColors() {
     UpdateNewsletterContentColors(body, NEWSLETTER_TITLE_COLOR, NEWSLETTER_DESCRIPTION_COLOR);
 }
 
-Self& MessagePopupUIBase::Recolor(const PopupContent& content, Color backgroundColor, Color titleColor, Color descriptionColor) {
+Self& MessagePopupUIBase::Recolor(const PopupContent& content, Color backgroundColor, Color titleColor,
+                                  Color descriptionColor) {
     background->SetColor(backgroundColor);
     content.titleText->SetColor(titleColor);
     content.descriptionText->SetColor(descriptionColor);
@@ -163,11 +171,13 @@ Self& MessagePopupUIBase::UpdateVerticalContentColors(Color backgroundColor, Col
     return Recolor(verticalContent, backgroundColor, titleColor, descriptionColor);
 }
 
-Self& MessagePopupUIBase::UpdateHorizontalContentColors(Color backgroundColor, Color titleColor, Color descriptionColor) {
+Self& MessagePopupUIBase::UpdateHorizontalContentColors(Color backgroundColor, Color titleColor,
+                                                        Color descriptionColor) {
     return Recolor(horizontalContent, backgroundColor, titleColor, descriptionColor);
 }
 
-Self& MessagePopupUIBase::UpdateNewsletterContentColors(Color backgroundColor, Color titleColor, Color descriptionColor) {
+Self& MessagePopupUIBase::UpdateNewsletterContentColors(Color backgroundColor, Color titleColor,
+                                                        Color descriptionColor) {
     return Recolor(newsletterContent, backgroundColor, titleColor, descriptionColor);
 }
 
@@ -175,20 +185,24 @@ Self& MessagePopupUIBase::UpdateRateContentColors(Color backgroundColor, Color t
     return Recolor(rateContent, backgroundColor, titleColor, descriptionColor);
 }
 
-Self& MessagePopupUIBase::UpdateShopContentColors(Color backgroundColor, Color titleColor, Color descriptionColor, Color priceColor, ButtonColors decreaseColors, ButtonColors increaseColors) {
+Self& MessagePopupUIBase::UpdateShopContentColors(Color backgroundColor, Color titleColor, Color descriptionColor,
+                                                  Color priceColor, ButtonColors decreaseColors,
+                                                  ButtonColors increaseColors) {
     shopItemPriceText->SetColor(priceColor);
     decrease.SetColors(decreaseColors);
     increase.SetColors(increaseColors);
     return Recolor(shopContent, backgroundColor, titleColor, descriptionColor);
 }
 
-Self& MessagePopupUIBase::UpdateFormsContentColors(Color backgroundColor, std::array<Color, POPUP_INPUT_COUNT> labelColors) {
+Self& MessagePopupUIBase::UpdateFormsContentColors(Color backgroundColor,
+                                                   std::array<Color, POPUP_INPUT_COUNT> labelColors) {
     background->SetColor(backgroundColor);
     for (size_t i = 0; i < labelColors.size(); ++i) inputs.at(i).titleText->SetColor(labelColors[i]);
     return *this;
 }
 
-Self& MessagePopupUIBase::UpdateColorsBottom(ButtonColors negativeColors, ButtonColors positiveColors, ButtonColors alternativeColors) {
+Self& MessagePopupUIBase::UpdateColorsBottom(ButtonColors negativeColors, ButtonColors positiveColors,
+                                             ButtonColors alternativeColors) {
     negative.SetColors(negativeColors);
     positive.SetColors(positiveColors);
     alternative.SetColors(alternativeColors);

@@ -21,7 +21,9 @@ void MessagePopupUI::Disappear() { tweenerUI->Disable(*parent); }
 
 void MessagePopupUI::PlayClick(Button& button, Action work) { PressButton(button, std::move(work)); }
 
-MessagePopupUIBase& MessagePopupUI::RestartPopup() { return MessagePopupUIBase::RestartPopup().NextTweenerToAnimate(nullptr); }
+MessagePopupUIBase& MessagePopupUI::RestartPopup() {
+    return MessagePopupUIBase::RestartPopup().NextTweenerToAnimate(nullptr);
+}
 
 MessagePopupUIBase& MessagePopupUI::SetPreset(const PresetTweenerSO* presetTweenerSO) {
     actualPresetTweener = presetTweenerSO ? presetTweenerSO : _defaultPresetTweener;

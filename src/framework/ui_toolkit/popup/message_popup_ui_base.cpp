@@ -163,15 +163,25 @@ Self& MessagePopupUIBase::OnClickClosePopupButton(Action action) {
     return AddListener(header.closePopupButton, std::move(action));
 }
 
-Self& MessagePopupUIBase::OnClickPositiveButton(Action action) { return AddListener(positive.button, std::move(action)); }
+Self& MessagePopupUIBase::OnClickPositiveButton(Action action) {
+    return AddListener(positive.button, std::move(action));
+}
 
-Self& MessagePopupUIBase::OnClickNegativeButton(Action action) { return AddListener(negative.button, std::move(action)); }
+Self& MessagePopupUIBase::OnClickNegativeButton(Action action) {
+    return AddListener(negative.button, std::move(action));
+}
 
-Self& MessagePopupUIBase::OnClickAlternativeButton(Action action) { return AddListener(alternative.button, std::move(action)); }
+Self& MessagePopupUIBase::OnClickAlternativeButton(Action action) {
+    return AddListener(alternative.button, std::move(action));
+}
 
-Self& MessagePopupUIBase::OnClickDecreaseButton(Action action) { return AddListener(decrease.button, std::move(action)); }
+Self& MessagePopupUIBase::OnClickDecreaseButton(Action action) {
+    return AddListener(decrease.button, std::move(action));
+}
 
-Self& MessagePopupUIBase::OnClickIncreaseButton(Action action) { return AddListener(increase.button, std::move(action)); }
+Self& MessagePopupUIBase::OnClickIncreaseButton(Action action) {
+    return AddListener(increase.button, std::move(action));
+}
 
 Self& MessagePopupUIBase::RemoveAllListenersPositiveButton() { return RemoveListeners(positive.button); }
 Self& MessagePopupUIBase::RemoveAllListenersNegativeButton() { return RemoveListeners(negative.button); }

@@ -9,7 +9,9 @@ namespace {
 
 using enum UIAnimationType;
 
-Tween Timed(Tween tween, const PresetTweenerSO& preset) { return tween.SetEase(preset.easeType).SetDelay(preset.delay); }
+Tween Timed(Tween tween, const PresetTweenerSO& preset) {
+    return tween.SetEase(preset.easeType).SetDelay(preset.delay);
+}
 
 /// To one side, to the other, and back.
 Tween Shake(Object& object, const PresetTweenerSO& preset) {
