@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ai/bodies/bot_pet.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/phase_name_manager.h"
@@ -167,9 +168,9 @@ Routine GameManager::IHardModeUnlocked() {
 void GameManager::LoadDungeonSceneHardMode(bool hardmodeActive) {
     if (_gameLogicStopped) return;
     HardModeActive = hardmodeActive;
-    CloudTransitionManager::Instance->ShowClouds(true, false, [self = Ref(this)] {
-        self->_playerGunBehaviour->ForceEquipThrowProjectile();
-        self->_playerGunBehaviour->SaveWeapons();
+    CloudTransitionManager::Instance->ShowClouds(true, false, [this] {
+        _playerGunBehaviour->ForceEquipThrowProjectile();
+        _playerGunBehaviour->SaveWeapons();
         Scenes::LoadAsync(DUNGEON_SCENE);
     });
 }
@@ -179,7 +180,7 @@ void GameManager::LoadDungeonSceneHardMode(bool hardmodeActive) {
 void GameManager::NextDungeonPhase() {
     if (_gameLogicStopped) return;
     Varnis::MessagePopupUIBase::Instance->HideUIElement();
-    CloudTransitionManager::Instance->ShowClouds(true, true, [self = Ref(this)] { self->LeaveLevel(); });
+    CloudTransitionManager::Instance->ShowClouds(true, true, [this] { LeaveLevel(); });
 }
 
 void GameManager::LeaveLevel() {
@@ -286,12 +287,12 @@ void GameManager::VerifyAchievements() {
     const auto isLegendary = [](const auto& weapon) {
         return weapon && weapon->Rarity() == WeaponRarityType::Legendary;
     };
-    if (isLegendary(guns.ActiveWeapon()) && isLegendary(guns.InactiveWeapon())) Achieve("CG_TWO_LEGENDARY");
+    if (isLegendary(guns.ActiveWeapon()) && isLegendary(guns.InactiveWeaponObject())) Achieve("CG_TWO_LEGENDARY");
     if (!_buffableEntity->HasBuffActive()) Achieve("CG_NO_BUFFS");
     if (PetIsAlive()) Achieve("CG_PET");
     if (!_hasRevivedOnce && !guns.HasRevive()) Achieve("CG_NO_REVIVE");
-    if (guns.OnlyMelee()) Achieve("ONLY_MELEE");
-    if (guns.OnlyDistance()) Achieve("ONLY_DISTANCE");
+    if (guns.HasOnlyMelee()) Achieve("ONLY_MELEE");
+    if (guns.HasOnlyDistance()) Achieve("ONLY_DISTANCE");
     if (!_player->HasMoved()) Achieve("CG_NO_MOVEMENT");
 }
 

@@ -41,11 +41,11 @@ void PhaseNameManager::SetText(const std::string& text) {
     CancelInvoke(&PhaseNameManager::Disable);
     _phaseNameText->SetText(text);
     _betterTweenerUI->Show().OnComplete(
-        [self = Ref(this)] { self->Invoke(&PhaseNameManager::Disable, SHOWN_SECONDS); });
+        [this] { Invoke(&PhaseNameManager::Disable, SHOWN_SECONDS); });
 }
 
 void PhaseNameManager::Disable() {
-    _betterTweenerUI->Disable([self = Ref(this)] { self->OnPhaseNameFinished.Raise(); });
+    _betterTweenerUI->Disable([this] { OnPhaseNameFinished.Raise(); });
     _betterTweenerUI->SwapDirection();
 }
 

@@ -6,7 +6,10 @@
 
 namespace duskar {
 
+namespace Varnis {
 class BetterTweenerUI;
+}
+
 class Text;
 
 /// The banner that names each new level, and shows the lobby's announcements.
@@ -30,7 +33,7 @@ private:
     void GameManager_OnCompletePhase() { _stageNumber = 0; }
 
     Ref<Text> _phaseNameText;
-    Ref<BetterTweenerUI> _betterTweenerUI;
+    Ref<Varnis::BetterTweenerUI> _betterTweenerUI;
     int _stageNumber = 0;
 };
 
