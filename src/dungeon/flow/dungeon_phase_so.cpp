@@ -1,6 +1,8 @@
 #include "dungeon/flow/dungeon_phase_so.h"
 
 #include "dungeon/flow/dungeon_rooms.h"
+#include "dungeon/loot/chest_so.h"
+#include "dungeon/props/object_params.h"
 #include "entities/profile/entity_profile_so.h"
 #include "platform/assets/fields.h"
 #include "platform/audio/audio_clip.h"
@@ -9,6 +11,7 @@
 namespace duskar {
 
 void DungeonPhaseSO::ObjectWeights::Describe(Fields<ObjectWeights>& fields) {
+    fields.Required("objectSkinsList", &ObjectWeights::objectSkinsList);
     fields.Optional("chances", &ObjectWeights::chances);
 }
 
@@ -19,6 +22,7 @@ void DungeonPhaseSO::Describe(Fields<DungeonPhaseSO>& fields) {
     fields.Optional("enemiesProfiles", &DungeonPhaseSO::_enemiesProfiles);
     fields.Optional("bossesProfiles", &DungeonPhaseSO::_bossesProfiles);
     fields.Optional("objectWeights", &DungeonPhaseSO::_objectWeights);
+    fields.Optional("chestPhase", &DungeonPhaseSO::_chestPhase);
     fields.Required("musicClip", &DungeonPhaseSO::_musicClip);
     fields.Optional("introMusicClip", &DungeonPhaseSO::_introMusicClip);
     fields.Optional("bossMusicClip", &DungeonPhaseSO::_bossMusicClip);

@@ -7,6 +7,7 @@
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/phase_name_manager.h"
 #include "dungeon/generation/loading_manager.h"
+#include "dungeon/props/destroyable_object.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/feedback/entity_damage_glow.h"
 #include "entities/pet/player_pet.h"
@@ -258,6 +259,10 @@ void GameManager::LoadingManager_OnGenerate() {
     if (achievement->IsUnlocked()) return;
 
     _destroyableObjectsOnPhase.clear();
+    for (const Ref<DestroyableObject>& prop : Scenes::FindComponents<DestroyableObject>()) {
+        prop->OnDead.Subscribe(this, &GameManager::DestroyableObject_OnDead);
+        _destroyableObjectsOnPhase.push_back(prop);
+    }
 }
 
 void GameManager::DestroyableObject_OnDead(HealthSystem& prop) {
@@ -284,10 +289,10 @@ void GameManager::CompleteGame() {
 
 void GameManager::VerifyAchievements() {
     const PlayerGunBehaviour& guns = *_playerGunBehaviour;
-    const auto isLegendary = [](const auto& weapon) {
-        return weapon && weapon->Rarity() == WeaponRarityType::Legendary;
+    const auto isLegendary = [](const WeaponObjectPtr& weapon) {
+        return weapon && weapon->GetWeaponRarityType() == WeaponRarityType::Legendary;
     };
-    if (isLegendary(guns.ActiveWeapon()) && isLegendary(guns.InactiveWeaponObject())) Achieve("CG_TWO_LEGENDARY");
+    if (isLegendary(guns.GetWeaponObject()) && isLegendary(guns.InactiveWeaponObject())) Achieve("CG_TWO_LEGENDARY");
     if (!_buffableEntity->HasBuffActive()) Achieve("CG_NO_BUFFS");
     if (PetIsAlive()) Achieve("CG_PET");
     if (!_hasRevivedOnce && !guns.HasRevive()) Achieve("CG_NO_REVIVE");

@@ -1,5 +1,6 @@
 #include "dungeon/generation/loading_manager.h"
 
+#include "dungeon/cards/phase_buff_manager.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/minimap/minimap_manager.h"
@@ -20,9 +21,11 @@ void LoadingManager::Describe(Fields<LoadingManager>& fields) {
 
 void LoadingManager::OnCreate() {
     Instance = this;
+    _phaseBuffManager = GetComponent<PhaseBuffManager>();
 }
 
 void LoadingManager::Start() {
+    if (_phaseBuffManager) _phaseBuffManager->HideBuffs(true);
     if (_dungeonGenerator) {
         StartLoading(_showBuffsAtFirstLoading);
     } else {
@@ -36,6 +39,7 @@ void LoadingManager::StartLoading(bool showBuffs) {
     ShowOverlay(true);
     if (showBuffs && _phaseBuffManager) {
         _loadingText->SetActive(false);
+        _phaseBuffManager->ShowBuffs();
     } else {
         StartGenerateDungeon();
     }
