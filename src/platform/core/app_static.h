@@ -15,7 +15,8 @@ void ResetAppStatics();
 template <class T>
 class AppStatic {
 public:
-    explicit AppStatic(T first = {}) : _value(first) {
+    AppStatic() : AppStatic(T{}) {}
+    explicit AppStatic(T first) : _value(first) {
         RegisterAppStatic([this, first] { _value = first; });
     }
     AppStatic(const AppStatic&) = delete;
