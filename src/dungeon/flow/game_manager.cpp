@@ -74,9 +74,7 @@ void ReleaseBossMusic() {
     AudioManager::UnloadSound(ActionType::WindAfterBoss);
 }
 
-void LeaveForScene(int index) {
-    Scenes::Load(index);
-}
+void LeaveForScene(int index) { Scenes::Load(index); }
 
 }  // namespace
 
@@ -301,8 +299,7 @@ void GameManager::VerifyAchievements() {
     if (!_player->HasMoved()) Achieve("CG_NO_MOVEMENT");
 }
 
-void GameManager::ShowCongratulationsEndGame() {
-}
+void GameManager::ShowCongratulationsEndGame() {}
 
 void GameManager::Lobby() {
     ReleaseBossMusic();
@@ -334,9 +331,7 @@ void GameManager::PlayerHealth_OnDead() {
     Invoke(&GameManager::ShowPopup, DEATH_WINDOW_DELAY);
 }
 
-void GameManager::ShowPopup() {
-    PlayerLoadedManager::Instance->SavePlayerData(true);
-}
+void GameManager::ShowPopup() { PlayerLoadedManager::Instance->SavePlayerData(true); }
 
 void GameManager::Revive() {
     _playerHealth->ReviveMax(true);

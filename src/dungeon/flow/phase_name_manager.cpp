@@ -40,8 +40,7 @@ void PhaseNameManager::LoadingManager_OnGenerate() {
 void PhaseNameManager::SetText(const std::string& text) {
     CancelInvoke(&PhaseNameManager::Disable);
     _phaseNameText->SetText(text);
-    _betterTweenerUI->Show().OnComplete(
-        [this] { Invoke(&PhaseNameManager::Disable, SHOWN_SECONDS); });
+    _betterTweenerUI->Show().OnComplete([this] { Invoke(&PhaseNameManager::Disable, SHOWN_SECONDS); });
 }
 
 void PhaseNameManager::Disable() {

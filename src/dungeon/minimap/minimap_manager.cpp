@@ -52,9 +52,7 @@ void MinimapManager::Describe(Fields<MinimapManager>& fields) {
     fields.Required("minimapMovementDuration", &MinimapManager::_minimapMovementDuration);
 }
 
-void MinimapManager::Start() {
-    GetObject().SetActive(!DungeonPhaseManager::IsLobby() && !GameManager::HardModeActive);
-}
+void MinimapManager::Start() { GetObject().SetActive(!DungeonPhaseManager::IsLobby() && !GameManager::HardModeActive); }
 
 void MinimapManager::RestartMinimap() {
     _lastInRoom = nullptr;
@@ -84,8 +82,8 @@ void MinimapManager::JoinRoom(RoomInstance& room) {
 void MinimapManager::AddDoor(const RoomInstance& fromRoom, const DoorInstance& door) {
     if (!_lastInRoom) return;
     RoomInstance& corridor = *door.connectedRoom;
-    const auto farEnd = std::ranges::find_if(corridor.Doors(),
-                                             [&](const DoorInstance& end) { return end.connectedRoom != &fromRoom; });
+    const auto farEnd =
+        std::ranges::find_if(corridor.Doors(), [&](const DoorInstance& end) { return end.connectedRoom != &fromRoom; });
     if (farEnd == corridor.Doors().end()) return;
 
     const Vec2 start = _lastInRoom->LocalPosition();

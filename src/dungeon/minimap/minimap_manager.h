@@ -12,8 +12,8 @@ class Image;
 class Template;
 
 /// A schematic map that grows as the player explores: a tile for each room, one step from the room it was reached from,
-/// and a bar for each corridor. It shows the current room at its centre, and that room's neighbours. It is hidden in the
-/// lobby and in hard mode.
+/// and a bar for each corridor. It shows the current room at its centre, and that room's neighbours. It is hidden in
+/// the lobby and in hard mode.
 class MinimapManager : public Component {
 public:
     /// A room's tile.
