@@ -2,6 +2,7 @@
 
 #include "framework/audio/audio_manager.h"
 #include "framework/localization/localization_system.h"
+#include "framework/utils/rects.h"
 #include "platform/assets/fields.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -43,14 +44,11 @@ void AchievementPopUp::SetPopUpData(const AchievementDefinition& definition) con
 }
 
 void AchievementPopUp::AnimatePopUp() {
-    const auto slide = [this](float y, float seconds) {
-        return Tweens::Property(GetRectTransform(), &RectTransform::AnchoredPosition,
-                                &RectTransform::SetAnchoredPosition, {0, y}, seconds);
-    };
+    RectTransform& rect = GetRectTransform();
     Tweens::Sequence(*this)
-        .Append(slide(0, _goDownDuration).SetEase(_goDownEase))
+        .Append(UtilsClass::DOMoveRect(rect, {0, 0}, _goDownDuration).SetEase(_goDownEase))
         .AppendInterval(_stayDuration)
-        .Append(slide(_startYPosition, _goUpDuration).SetEase(_goUpEase))
+        .Append(UtilsClass::DOMoveRect(rect, {0, _startYPosition}, _goUpDuration).SetEase(_goUpEase))
         .SetRealTime()
         .OnComplete([this] { HidePopUp(); });
 }
