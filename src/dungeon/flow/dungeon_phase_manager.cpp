@@ -126,7 +126,7 @@ EntityProfileSO* DungeonPhaseManager::GetProfileFiltered(std::string_view filter
     return GetDungeon()->EnemiesProfiles().at(0);
 }
 
-bool DungeonPhaseManager::IsLobby() { return Instance->_dungeonPhase == DungeonPhase::Counter; }
+bool DungeonPhaseManager::IsLobby() { return Instance && Instance->_dungeonPhase == DungeonPhase::Counter; }
 
 DungeonPhaseSO* DungeonPhaseManager::GetDungeon() { return GetDungeon(Instance->_dungeonPhase); }
 

@@ -29,8 +29,6 @@ void ShowBalance(Text& label, CoinType coinType, int balance) {
     label.SetText(FormatText("<sprite name={0}> {1:00}", EnumName(coinType), balance));
 }
 
-bool InLobby() { return DungeonPhaseManager::Instance && DungeonPhaseManager::IsLobby(); }
-
 }  // namespace
 
 void CoinsManager::Describe(Fields<CoinsManager>& fields) {
@@ -53,7 +51,7 @@ void CoinsManager::Start() {
     UpdateSilverCoinsText();
     UpdateGoldCoinsText();
     UpdatePremiumCoinsText();
-    _premiumCoinsText->GetObject().SetActive(InLobby());
+    _premiumCoinsText->GetObject().SetActive(DungeonPhaseManager::IsLobby());
     _premiumButton->GetObject().SetActive(false);
     _premiumButton->OnClick.Subscribe(this, &CoinsManager::IAPShop);
 }
@@ -98,7 +96,7 @@ void CoinsManager::UpdateGoldCoinsText() const { ShowBalance(*_goldCoinsText, Co
 void CoinsManager::UpdatePremiumCoinsText() const { ShowBalance(*_premiumCoinsText, CoinType::Premium, _premiumCoins); }
 
 void CoinsManager::OnHighlighted() {
-    if (InLobby()) _premiumButton->GetObject().SetActive(true);
+    if (DungeonPhaseManager::IsLobby()) _premiumButton->GetObject().SetActive(true);
 }
 
 void CoinsManager::OnStopHighlighted() { _premiumButton->GetObject().SetActive(false); }

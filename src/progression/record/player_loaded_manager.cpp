@@ -18,8 +18,6 @@ namespace {
 
 constexpr int BOOK_WEAPONS_PER_FRAME = 3;
 
-bool InLobby() { return DungeonPhaseManager::Instance && DungeonPhaseManager::IsLobby(); }
-
 }  // namespace
 
 void PlayerLoadedManager::Describe(Fields<PlayerLoadedManager>& fields) {
@@ -112,7 +110,7 @@ void PlayerLoadedManager::EquipBookWeapon(const std::string& weaponKey) {
         StartRoutine(IWaitEndSyncingPlayerBook(weaponKey));
         return;
     }
-    if (AdvanceBookWeapon(weaponKey, BookWeaponType::Equipped) && InLobby())
+    if (AdvanceBookWeapon(weaponKey, BookWeaponType::Equipped) && DungeonPhaseManager::IsLobby())
         UnlockBookIfComplete();
 }
 
