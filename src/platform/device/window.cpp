@@ -9,7 +9,8 @@
 #include "platform/render/bitmap.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
+// Keeps the graphics driver loaded to the end. Once it is unloaded, all that its statics hold looks leaked.
+extern "C" int dlclose(void*) { return 0; }
 #endif
 
 namespace duskar {
@@ -35,9 +36,6 @@ bool IsInvisibleFallback() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler driverLeaks;  // Mesa never frees some of what it allocates as it loads
-#endif
     if (options.offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
