@@ -47,9 +47,8 @@ public:
     void ResetMaterialFloat(const std::string& materialName, float materialFloat, Color materialColor);
 
 private:
-    Routine IAssignToChildren(Ref<Object> parent, MaterialPtr material);
-    /// The renderers right under the sprite root that follow the entity's material.
-    std::vector<Ref<SpriteRenderer>> TopRenderers() const;
+    Routine IAssignToLateSprites();
+    static void AssignToChildren(const Object& parent, const MaterialPtr& material);
     void EndGlow() { EnableGlow(false); }
 
     /// The root of the sprites.

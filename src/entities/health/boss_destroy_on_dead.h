@@ -23,9 +23,6 @@ public:
 
 /// A boss's end: it freezes in its pose and blows up before its loot drops.
 class BossDestroyOnDead : public DestroyOnDead {
-public:
-    static void Describe(Fields<BossDestroyOnDead>& fields);
-
 protected:
     void OnEnemyDead(EnemyAI& enemyAI) override;
 

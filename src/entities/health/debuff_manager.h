@@ -35,6 +35,7 @@ public:
         HealthSystem& _healthSys;
         std::map<StatsDebuffs, RoutineHandle> _running;
         std::set<StatsDebuffs> _notAffectedDebuffs;
+        float _speedBeforeAcid = 0;
     };
 
     static inline Ref<DebuffManager> Instance;
@@ -64,6 +65,8 @@ private:
     Routine IFire(Ref<HealthSystem> target, Ref<GunBehaviour> attacker);
     Routine IPoison(Ref<HealthSystem> target, Ref<GunBehaviour> attacker);
     Routine IParalysis(Ref<HealthSystem> target);
+    /// One tick of fire or poison. False when that was the end of the target, and with it of the debuff.
+    static bool Hurt(HealthSystem& target, StatsDebuffs debuff, int damage, const Ref<GunBehaviour>& attacker);
     /// Ends a debuff and undoes what it did.
     void Stop(HealthSystem& target, StatsDebuffs debuff);
     /// Puts back the tint of a running acid or paralysis. False when neither runs.

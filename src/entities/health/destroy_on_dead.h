@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace duskar {
@@ -32,6 +33,8 @@ private:
 
     const LootTableSO* _lootTableSO = nullptr;
     const AudioClip* _deathClip = nullptr;
+    /// Plays where the body was.
+    SpriteSetPtr _deathEffect;
     Ref<Entity> _entity;
 };
 

@@ -34,7 +34,6 @@ public:
 private:
     /// The first for an index outside the list.
     const PlayerItemShopSO& CharacterAt(int index) const;
-    int IndexOf(const PlayerItemShopSO& item) const;
     void Become(const PlayerItemShopSO& item, const SpritePtr& portrait, bool saveData);
 
     const PlayerSkinListSO* _playerSkinListSO = nullptr;

@@ -9,6 +9,7 @@ class Button;
 class OnScreenJoystick;
 class Player;
 class PlayerHealthSystem;
+class PlayerInput;
 class PlayerManaSystem;
 class ShootButton;
 
@@ -45,6 +46,8 @@ public:
     void Interact();
 
 private:
+    void BindBars(Player& player);
+    void BindButtons(Player& player);
     void UpdateHealthAndShield();
     void UpdateShield();
     void UpdateMana();
@@ -61,7 +64,7 @@ private:
     Ref<Button> _interactButton;
     Ref<Object> _shootChargedImage;
 
-    Ref<Player> _player;
+    Ref<PlayerInput> _playerInput;
     Ref<PlayerHealthSystem> _healthSystem;
     Ref<PlayerManaSystem> _playerManaSystem;
     bool _touchInputActive = false;

@@ -1,0 +1,139 @@
+#include "entities/player/player_input.h"
+
+#include "dungeon/flow/game_manager.h"
+#include "entities/weapons/player_gun_behaviour.h"
+#include "framework/display/game_platform.h"
+#include "framework/testing.h"
+#include "framework/ui_toolkit/mediator.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widgets/on_screen_joystick.h"
+#include "screens/hud/display_manager.h"
+
+namespace duskar {
+namespace {
+
+/// The developers' panel wants a bare screen.
+bool AreControlsHidden() { return Testing::Instance && Testing::Instance->IsElementsDisable(); }
+
+void ShowTouchButtons(bool show) {
+    const Ref<DisplayManager>& hud = DisplayManager::Instance;
+    if (!hud) return;
+    hud->ToggleShootButton(show);
+    hud->ToggleSwapWeaponButton(show);
+    hud->ToggleInteractButton(show);
+}
+
+}  // namespace
+
+void PlayerInput::OnCreate() {
+    Instance = this;
+    _playerGunBehaviour = GetComponent<PlayerGunBehaviour>();
+}
+
+void PlayerInput::Start() {
+    if (DisplayManager::Instance) _playerJoystick = DisplayManager::Instance->PlayerJoystick();
+    SetTouchInput(GamePlatform::IsMobile());
+    if (Mediator::Instance) Mediator::Instance->OnUIActive.Subscribe(this, &PlayerInput::Mediator_OnUIActive);
+}
+
+void PlayerInput::Update() {
+    if (Input::Action("Pause").pressed) CallPause();
+    if (Input::Action("MenuButton").pressed) CallPause();
+    if (_stopActions) return;
+
+    ReadMovement();
+    if (GamePlatform::IsDesktop() && _playerGunBehaviour) ReadButtons();
+}
+
+void PlayerInput::ReadMovement() {
+    Vec2 direction(Input::Axis("MovementHorizontal"), Input::Axis("MovementVertical"));
+    if (_playerJoystick) direction += _playerJoystick->Direction();
+    SetMoveDir(Normalized(direction));
+}
+
+void PlayerInput::ReadButtons() {
+    const ButtonState attack = Input::Action("Attack");
+    if (attack.pressed && !UI::IsPointerOverUI()) ShootButtonDown();
+    if (attack.released) ShootButtonUp();
+    if (Input::Action("Interact").pressed && !UI::IsPointerOverUI()) InteractButton();
+    if (Input::Action("Switch").pressed) _playerGunBehaviour->SwitchActive();
+}
+
+void PlayerInput::ShootButtonDown() { _playerGunBehaviour->StartHoldingShoot(); }
+
+void PlayerInput::ShootButtonUp() { _playerGunBehaviour->StopHoldingShoot(); }
+
+void PlayerInput::InteractButton() {}
+
+void PlayerInput::CallPause() {
+    if (GameManager::Instance->GameLogicStopped()) return;
+    if (Mediator::Instance && Mediator::Instance->UIActive()) Mediator::Instance->LastActiveElement()->HideUIElement();
+}
+
+// Touch controls
+
+void PlayerInput::SetTouchInputState(bool touch) {
+    _useTouchControls = touch;
+    OnTouchInputStateChanged.Raise();
+}
+
+void PlayerInput::SetTouchInput(bool input) {
+    SetTouchInputState(input);
+    if (AreControlsHidden()) {
+        DisableJoystick();
+        ShowTouchButtons(false);
+        return;
+    }
+    ToggleButtonsGuides(input);
+    if (input) {
+        EnableJoystick(true);
+        EnableMobileButtons();
+    } else {
+        DisableTouchButtons();
+    }
+}
+
+void PlayerInput::ToggleButtonsGuides(bool isActive) {
+    if (const Ref<DisplayManager>& hud = DisplayManager::Instance) {
+        hud->TogglePCIndicators(false);
+        hud->ToggleTouchInput(isActive);
+    }
+    if (_playerJoystick) _playerJoystick->GetObject().SetActive(isActive);
+    ShowTouchButtons(isActive);
+}
+
+void PlayerInput::EnableJoystick(bool pointerUp) {
+    if (!_playerJoystick) return;
+    _playerJoystick->GetObject().SetActive(true);
+    if (pointerUp) _playerJoystick->Release();
+}
+
+void PlayerInput::DisableJoystick() {
+    if (_playerJoystick) _playerJoystick->GetObject().SetActive(false);
+}
+
+void PlayerInput::EnableMobileButtons() {
+    const Ref<DisplayManager>& hud = DisplayManager::Instance;
+    if (!hud) return;
+    hud->ToggleShootButton(true);
+    hud->ToggleSwapWeaponButton(true);
+    hud->ToggleInteractButton(false);
+}
+
+void PlayerInput::DisableTouchButtons() {
+    if (DisplayManager::Instance) DisplayManager::Instance->TogglePCIndicators(true);
+    ShowTouchButtons(false);
+}
+
+void PlayerInput::Mediator_OnUIActive(bool active) {
+    if (active) {
+        ToggleButtonsGuides(false);
+        return;
+    }
+    // The release went unheard if it came while the panel was open.
+    if (GamePlatform::IsDesktop() && _playerGunBehaviour && !Input::Action("Attack").held) ShootButtonUp();
+    if (!AreControlsHidden()) SetTouchInput(_useTouchControls);
+}
+
+}  // namespace duskar
