@@ -66,7 +66,7 @@ void Entity::SetMinEntitySpeed(float minSpeed) {
 
 void Entity::SetEntityWeight() {
     const bool isArmed = _gunBehaviour && _gunBehaviour->HasWeapon();
-    _weaponWeight = isArmed ? _gunBehaviour->GetWeaponObject()->WeaponStats()->weaponWeight : 0;
+    _weaponWeight = isArmed ? _gunBehaviour->GetWeaponObject()->Stats()->weaponWeight : 0;
     RefreshCurrentSpeed();
 }
 

@@ -1,5 +1,6 @@
 #include "progression/components.h"
 
+#include "progression/shops/item_shop_so.h"
 #include "platform/assets/registry.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_pop_up.h"
@@ -13,6 +14,11 @@ namespace duskar {
 
 void RegisterProgression([[maybe_unused]] Registry& registry) {
     // One class a line.
+    registry.Add<ItemShopListSO>();
+    registry.Add<PlayerSkinListSO>();
+    registry.Add<PlayerItemShopSO>();
+    registry.Add<AllyItemShopSO>();
+    registry.Add<BuffsItemShopSO>();
     registry.Add<PlayerLoadedManager>();
     registry.Add<CoinsManager>();
     registry.Add<StatisticsManager>();

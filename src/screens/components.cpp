@@ -1,5 +1,11 @@
 #include "screens/components.h"
 
+#include "screens/hud/badges.h"
+#include "screens/hud/device_glyph.h"
+#include "screens/hud/display_manager.h"
+#include "screens/hud/enemy_indicator.h"
+#include "screens/hud/vignette_controller.h"
+#include "screens/hud/shoot_button.h"
 #include "platform/assets/registry.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
@@ -20,6 +26,13 @@ void RegisterScreens(Registry& registry) {
     registry.Add<CanvasScaleAdjuster>();
     registry.Add<CloudTransitionManager>();
     // One class a line.
+    registry.Add<DisplayManager>();
+    registry.Add<VignetteController>();
+    registry.Add<EnemyIndicator>();
+    registry.Add<HardmodeUI>();
+    registry.Add<TotemIconUI>();
+    registry.Add<DeviceGlyph>();
+    registry.Add<ShootButton>();
 }
 
 }  // namespace duskar

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "dungeon/cards/phase_buff_manager.h"
 #include "entities/buffs/buff_so.h"
 #include "entities/pet/player_pet.h"
 #include "entities/player/player.h"
@@ -36,6 +37,7 @@ Routine BuffableEntity::IRestoreBoughtBuff() {
         if (item->buffSO->AssetName() == PET_BUFF) co_await Until(IsPetSpawned);
         AddBuff(item->buffSO);
     }
+    if (PhaseBuffManager::Instance) PhaseBuffManager::Instance->AddPlayerBuffs(*this);
 }
 
 bool BuffableEntity::TryAddBuff(const BuffSO* buff) const {
@@ -70,11 +72,15 @@ void BuffableEntity::OverrideResetBuff(const BuffSO* toOverride, const BuffSO* t
     RefreshPauseRow();
 }
 
-void BuffableEntity::RemoveBuff(const BuffSO* buff, bool /*addToBuffs*/) {
+void BuffableEntity::RemoveBuff(const BuffSO* buff, bool addToBuffs) {
     const auto held = std::ranges::find(_currentBuffs, buff);
     if (held == _currentBuffs.end()) return;
     _currentBuffs.erase(held);
     buff->Deactivate(GetObject());
+    if (const Ref<PhaseBuffManager>& cards = PhaseBuffManager::Instance) {
+        if (addToBuffs) cards->AddShowedBuffs(buff);
+        cards->RemoveBuff(buff);
+    }
     RefreshPauseRow();
 }
 

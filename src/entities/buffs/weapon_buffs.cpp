@@ -1,6 +1,6 @@
 #include "entities/buffs/weapon_buffs.h"
 
-#include "ai/bot_pet.h"
+#include "ai/bodies/bot_pet.h"
 #include "entities/pet/player_pet.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "platform/assets/fields.h"

@@ -92,10 +92,8 @@ void DebuffManager::ResetColor() { Tint(*_target, Color::White()); }
 
 void DebuffManager::ShowDebuffIMP(const SpriteSetPtr& effectSprite, bool hasLight, Vec2 position, Color lightPrimary,
                                   Color lightSecondary) {
-    PoolManager::Instance->GetPooledObject<ProjectileImpact>(PoolObject::Impact)
-        ->SetSprite(effectSprite)
+    ProjectileImpact::Spawn(effectSprite, position)
         .SetSpriteOrder(1)
-        .SetPosition(position)
         .SetLightParams(lightPrimary, lightSecondary)
         .SetLight(hasLight);
 }

@@ -8,7 +8,9 @@
 #include "entities/projectiles/projectile_impact.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/pools/generic_object.h"
-#include "framework/pools/pool_manager.h"
+#include "dungeon/loot/loot_table_so.h"
+#include "entities/weapons/gun_behaviour.h"
+#include "entities/targeting/selection_target.h"
 #include "platform/assets/fields.h"
 
 namespace duskar {
@@ -51,15 +53,15 @@ void DestroyOnDead::OnEnemyDead(EnemyAI& enemyAI) {
     enemyAI.Clean();
     enemyAI.SetWandering();
     const Ref<EnemyTurnsManager>& turns = EnemyTurnsManager::Instance;
-    if (turns && turns->CurrentEnemy() == &enemyAI) turns->UnlockTurn(0);
+    if (turns && turns->EnemyAttacking() == &enemyAI) EnemyTurnsManager::UnlockTurn(0);
     DropLootAndRelease();
 }
 
 void DestroyOnDead::DropLootAndRelease() {
-    if (_deathEffect) {
-        PoolManager::Instance->GetPooledObject<ProjectileImpact>(PoolObject::Impact)
-            ->SetSprite(_deathEffect)
-            .SetPosition(Position());
+    if (_deathEffect) ProjectileImpact::Spawn(_deathEffect, Position());
+    if (_lootTableSO) {
+        const Ref<GunBehaviour>& gun = _entity->GetGunBehaviour();
+        _lootTableSO->DropLoot(GetObject(), gun ? gun->GetWeaponObject() : nullptr);
     }
     GetComponent<GenericObject>()->Release();
 }

@@ -3,8 +3,9 @@
 #include "dungeon/flow/game_manager.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/display/game_platform.h"
-#include "framework/testing.h"
-#include "framework/ui_toolkit/mediator.h"
+#include "framework/ui_toolkit/focus/mediator.h"
+#include "framework/ui_toolkit/focus/ui_element.h"
+#include "dungeon/pickups/player_interaction.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
@@ -13,8 +14,7 @@
 namespace duskar {
 namespace {
 
-/// The developers' panel wants a bare screen.
-bool AreControlsHidden() { return Testing::Instance && Testing::Instance->IsElementsDisable(); }
+using Varnis::Mediator;
 
 void ShowTouchButtons(bool show) {
     const Ref<DisplayManager>& hud = DisplayManager::Instance;
@@ -28,6 +28,7 @@ void ShowTouchButtons(bool show) {
 
 void PlayerInput::OnCreate() {
     Instance = this;
+    _playerSelection = GetObject().GetComponentInChildren<PlayerInteraction>(Object::Search::All);
     _playerGunBehaviour = GetComponent<PlayerGunBehaviour>();
 }
 
@@ -64,7 +65,9 @@ void PlayerInput::ShootButtonDown() { _playerGunBehaviour->StartHoldingShoot(); 
 
 void PlayerInput::ShootButtonUp() { _playerGunBehaviour->StopHoldingShoot(); }
 
-void PlayerInput::InteractButton() {}
+void PlayerInput::InteractButton() {
+    if (_playerSelection) _playerSelection->Interact();
+}
 
 void PlayerInput::CallPause() {
     if (GameManager::Instance->GameLogicStopped()) return;
@@ -80,11 +83,6 @@ void PlayerInput::SetTouchInputState(bool touch) {
 
 void PlayerInput::SetTouchInput(bool input) {
     SetTouchInputState(input);
-    if (AreControlsHidden()) {
-        DisableJoystick();
-        ShowTouchButtons(false);
-        return;
-    }
     ToggleButtonsGuides(input);
     if (input) {
         EnableJoystick(true);
@@ -118,7 +116,7 @@ void PlayerInput::EnableMobileButtons() {
     if (!hud) return;
     hud->ToggleShootButton(true);
     hud->ToggleSwapWeaponButton(true);
-    hud->ToggleInteractButton(false);
+    hud->ToggleInteractButton(_playerSelection && _playerSelection->HasSelection());
 }
 
 void PlayerInput::DisableTouchButtons() {
@@ -133,7 +131,7 @@ void PlayerInput::Mediator_OnUIActive(bool active) {
     }
     // The release went unheard if it came while the panel was open.
     if (GamePlatform::IsDesktop() && _playerGunBehaviour && !Input::Action("Attack").held) ShootButtonUp();
-    if (!AreControlsHidden()) SetTouchInput(_useTouchControls);
+    SetTouchInput(_useTouchControls);
 }
 
 }  // namespace duskar

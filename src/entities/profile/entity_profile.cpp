@@ -169,7 +169,7 @@ void EntityProfile::SetHardModeEntity() {
     const auto gun = GetComponent<BotGunBehaviour>();
     if (!gun || !gun->HasWeapon()) return;
     const auto rarity = UtilsClass::RandomEnum(WeaponRarityType::Rare, WeaponRarityType::Legendary);
-    gun->GetWeaponObject()->SetRarity(rarity);
+    gun->GetWeaponObject()->SetWeaponRarityType(rarity);
     gun->GetWeaponObject()->SetStatsRarity();
     if (rarity == WeaponRarityType::Legendary) {
         gun->ShowRarityOutline(true);

@@ -1,5 +1,6 @@
 #include "entities/profile/entity_profile_so.h"
 
+#include "dungeon/loot/loot_table_so.h"
 #include "entities/health/boss_destroy_on_dead.h"
 #include "entities/profile/entity_skin.h"
 #include "entities/profile/reference_so.h"
@@ -50,6 +51,9 @@ fields.Optional("referenceSO", &EntityProfileSO::referenceSO);
 fields.Optional("overrideDetectors", &EntityProfileSO::overrideDetectors);
 fields.Optional("raycastLayerMask", &EntityProfileSO::raycastLayerMask);
 fields.Optional("filterLayerMask", &EntityProfileSO::filterLayerMask);
+
+fields.Optional("lootTableSO", &EntityProfileSO::lootTableSO);
+fields.Optional("lootTableHardModeSO", &EntityProfileSO::lootTableHardModeSO);
 }
 
 SpritePtr EntityProfileSO::VisualizeSprite() const { return entitySkinSO ? entitySkinSO->entityBodySprite : nullptr; }

@@ -5,7 +5,7 @@
 #include "entities/player/player_input.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/weapons/player_gun_behaviour.h"
-#include "entities/weapons/shoot_button.h"
+#include "screens/hud/shoot_button.h"
 #include "framework/display/game_platform.h"
 #include "platform/assets/fields.h"
 #include "platform/ui/image.h"
@@ -71,8 +71,8 @@ void DisplayManager::BindBars(Player& player) {
 
 void DisplayManager::BindButtons(Player& player) {
     _playerInput = player.GetComponent<PlayerInput>();
-    _shootButton->OnPointerDown.Subscribe(_playerInput.Get(), &PlayerInput::ShootButtonDown);
-    _shootButton->OnPointerUp.Subscribe(_playerInput.Get(), &PlayerInput::ShootButtonUp);
+    _shootButton->OnPressed.Subscribe(_playerInput.Get(), &PlayerInput::ShootButtonDown);
+    _shootButton->OnReleased.Subscribe(_playerInput.Get(), &PlayerInput::ShootButtonUp);
     _interactButton->OnClick.Subscribe(this, &DisplayManager::Interact);
     if (const auto gun = player.GetComponent<PlayerGunBehaviour>()) {
         _swapButton->OnClick.Subscribe(gun.Get(), &PlayerGunBehaviour::SwitchActive);
