@@ -1,9 +1,5 @@
 #include "entities/components.h"
 
-#include "entities/pet/player_pet.h"
-#include "entities/targeting/vision_selection_target.h"
-#include "entities/npc.h"
-#include "entities/shadow.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/buffs/stat_buffs.h"
 #include "entities/buffs/weapon_buffs.h"
@@ -14,6 +10,8 @@
 #include "entities/health/dummy_system.h"
 #include "entities/health/health_bar_visual.h"
 #include "entities/health/pet_health_system.h"
+#include "entities/npc.h"
+#include "entities/pet/player_pet.h"
 #include "entities/player/player.h"
 #include "entities/player/player_entity_profile.h"
 #include "entities/player/player_health_system.h"
@@ -21,6 +19,8 @@
 #include "entities/player/player_mana_system.h"
 #include "entities/profile/entity_skin.h"
 #include "entities/profile/reference_so.h"
+#include "entities/shadow.h"
+#include "entities/targeting/vision_selection_target.h"
 #include "platform/assets/registry.h"
 
 namespace duskar {
@@ -71,7 +71,6 @@ void RegisterEntities([[maybe_unused]] Registry& registry) {
     registry.Add<ShieldManaDamageSO>();
     registry.Add<ShootSpeedBuffSO>();
     registry.Add<SpeedMovBuffSO>();
-
 }
 
 }  // namespace duskar

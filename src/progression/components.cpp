@@ -1,12 +1,12 @@
 #include "progression/components.h"
 
-#include "progression/shops/item_shop_so.h"
 #include "platform/assets/registry.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_pop_up.h"
 #include "progression/achievements/achievements_so.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
+#include "progression/shops/item_shop_so.h"
 #include "progression/statistics/running_distance_counter.h"
 #include "progression/statistics/statistics_manager.h"
 

@@ -127,7 +127,9 @@ Routine DebuffManager::IFire(Ref<HealthSystem> target, Ref<GunBehaviour> attacke
     for (int tick = 0; tick < TICKS; ++tick) {
         if (!Hurt(*target, StatsDebuffs::Fire, FIRE_DAMAGE, attacker)) co_return;
         Tint(*target, _fireColor);
-        ShowDebuffIMP(target->Position(), PoolObject::Fire)->GetComponent<FireEffect>()->SetTarget(&target->GetObject());
+        ShowDebuffIMP(target->Position(), PoolObject::Fire)
+            ->GetComponent<FireEffect>()
+            ->SetTarget(&target->GetObject());
         co_await Seconds(TICK_SECONDS);
     }
 }

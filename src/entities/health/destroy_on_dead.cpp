@@ -2,15 +2,15 @@
 
 #include "ai/enemy_ai.h"
 #include "ai/enemy_turns_manager.h"
+#include "dungeon/loot/loot_table_so.h"
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
 #include "entities/profile/entity_profile.h"
 #include "entities/projectiles/projectile_impact.h"
+#include "entities/targeting/selection_target.h"
+#include "entities/weapons/gun_behaviour.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/pools/generic_object.h"
-#include "dungeon/loot/loot_table_so.h"
-#include "entities/weapons/gun_behaviour.h"
-#include "entities/targeting/selection_target.h"
 #include "platform/assets/fields.h"
 
 namespace duskar {

@@ -1,11 +1,11 @@
 #include "entities/player/player_input.h"
 
 #include "dungeon/flow/game_manager.h"
+#include "dungeon/pickups/player_interaction.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/display/game_platform.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/focus/ui_element.h"
-#include "dungeon/pickups/player_interaction.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/on_screen_joystick.h"

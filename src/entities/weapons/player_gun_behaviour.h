@@ -21,7 +21,7 @@ public:
     /// The key of the weapon that a new or reset record carries.
     static constexpr const char* DEFAULT_WEAPON = "_SWORD";
     /// Every weapon that the player can carry, by its name key. The first player fills it.
-    static inline AppStatic<std::map<std::string, const WeaponBaseSO*>> WeaponDictionary{{}};
+    static inline AppStatic<std::map<std::string, const WeaponBaseSO*>> WeaponDictionary;
 
     static void Describe(Fields<PlayerGunBehaviour>& fields);
 

@@ -58,8 +58,9 @@ void HardmodeUI::StartAnimation() {
 
     Tween sequence = Flourish(*_icon, _duration);
     sequence.Append(Tweens::Move(badge, _miniIcon->Position(), flight).SetEase(Ease::OutSine))
-        .Join(Tweens::Property(_icon->GetRectTransform(), &RectTransform::Size, &RectTransform::SetSize, miniSize, flight)
-                  .SetEase(Ease::OutSine))
+        .Join(
+            Tweens::Property(_icon->GetRectTransform(), &RectTransform::Size, &RectTransform::SetSize, miniSize, flight)
+                .SetEase(Ease::OutSine))
         .Join(Tweens::Scale(badge, Vec3(1), flight).SetEase(Ease::OutElastic))
         .AppendCallback([miniIcon = _miniIcon] { miniIcon->SetAlpha(1); });
     AppendFadeOut(sequence, *_icon, _duration);

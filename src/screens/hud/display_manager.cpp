@@ -5,13 +5,13 @@
 #include "entities/player/player_input.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/weapons/player_gun_behaviour.h"
-#include "screens/hud/shoot_button.h"
 #include "framework/display/game_platform.h"
 #include "platform/assets/fields.h"
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
 #include "progression/record/player_loaded_manager.h"
+#include "screens/hud/shoot_button.h"
 
 namespace duskar {
 namespace {

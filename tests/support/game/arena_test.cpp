@@ -81,7 +81,7 @@ void ArenaTest::LoadArena() {
 }
 
 void ArenaTest::RelaunchAsPhone() {
-    options.platform = Platform::Phone;
+    options.platform = PlatformKind::Phone;
     Launch();
     LoadArena();
 }
