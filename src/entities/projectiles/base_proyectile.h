@@ -36,6 +36,8 @@ public:
     void SetCameraShake(bool hasShake, float intensity, float frequency, float duration);
 
     const WeaponObjectPtr& GetWeaponObject() const { return _weaponObject; }
+    const Ref<Entity>& WeaponOwner() const { return _weaponOwner; }
+    bool IsInFlight() const { return _inFlight; }
     TeamEnum ProyectileTeam() const { return _proyectileTeam; }
     float Speed() const { return _speed; }
     Vec2 Direction() const { return _dir; }
@@ -55,13 +57,13 @@ protected:
     /// Its own trigger hits walls, and not only its wall child.
     virtual bool DestroyOnWalls() const { return false; }
     virtual void OnDamage(Object& hit, IDamageable& damageable, bool isEntity);
-    /// What the end of a flight leaves behind. The object is back in its pool by then, so a new launch may reuse it.
-    virtual void OnReleased(Vec2 /*position*/) {}
+    /// Leaves behind whatever marks the end of a flight.
+    virtual void OnReleased() {}
 
-    const Ref<Entity>& WeaponOwner() const { return _weaponOwner; }
     /// Empty once the shooter is gone.
     Ref<GunBehaviour> Killer() const;
     int ReleasedWeaponDamage() const { return _releasedWeaponDamage; }
+    /// Also turns it the way it flies.
     void ShowSprites(const SpriteSetPtr& sprites);
     /// Ends the flight without a trace.
     void ReturnToPool();
@@ -84,6 +86,7 @@ private:
     int _releasedWeaponDamage = 0;
     StatsDebuffs _releasedWeaponDebuff = StatsDebuffs::None;
     bool _canGoThroughEnemies = false;
+    bool _inFlight = false;
     bool _detectCollision = false;
     Tween _collisionPause;
     float _currentTime = 0;

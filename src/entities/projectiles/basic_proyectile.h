@@ -15,7 +15,7 @@ public:
                              std::optional<Vec2> direction = {}) override;
 
 protected:
-    void OnReleased(Vec2 position) override;
+    void OnReleased() override;
 
     Ref<Rigidbody> _rb;
     const DistanceWeaponSO* _distanceWeaponSO = nullptr;

@@ -32,6 +32,8 @@ public:
 
 private:
     Routine IWaitForAnimation();
+    /// The animation drives this from 0 to 1, so that a set of any length plays through.
+    void ShowProgress(float progress);
 
     Ref<Animator> _animator;
     Ref<SpriteRenderer> _spriteRenderer;

@@ -17,7 +17,7 @@ public:
 
 protected:
     bool DestroyOnWalls() const override { return true; }
-    void OnReleased(Vec2 position) override;
+    void OnReleased() override;
 
 private:
     const DistanceWeaponSO* _spreadProjectiles = nullptr;

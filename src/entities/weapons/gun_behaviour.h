@@ -16,7 +16,6 @@ class Entity;
 class MeleeWeaponSO;
 class SpriteRenderer;
 class ThrowProjectile;
-class ThrowingWeaponSO;
 class WeaponList;
 enum class AnimWeapon;
 enum class PoolObject;
@@ -26,6 +25,8 @@ enum class AttackType { General, Melee };
 
 /// The hand of an armed entity. It holds one weapon, turns it toward the aim, and attacks as the weapon's kind asks:
 /// with a swing, a volley or a throw. It keeps what buffs add to attacks, and takes the credit for kills.
+///
+/// The parts that data does not name are those of its child `Gun`, a copy of templates/weapons/rig.
 class GunBehaviour : public Component {
 public:
     static void Describe(Fields<GunBehaviour>& fields);
@@ -137,6 +138,7 @@ protected:
     bool IsVolleyPending() const { return _delayedDistanceShoot; }
 
 private:
+    void FindRig();
     void ShowWeapon(const WeaponBaseSO* weapon);
     void SetMeleeCollider(const WeaponBaseSO* weapon, bool flipY);
     void StartSwing();
@@ -146,7 +148,7 @@ private:
     void DistanceShootDelay();
     void ResetTimesShooted() { _timesShooted = 0; }
     Vec2 SingleShotDirection(const DistanceWeaponSO& weapon) const;
-    void ThrowingShoot(const ThrowingWeaponSO& weapon);
+    void ThrowingShoot();
     void CountKill(Object& victim) const;
     void ReviveByKill();
 

@@ -35,6 +35,8 @@ public:
     Vec2 colliderSize = DEFAULT_COLLIDER_SIZE;
 
     bool showSlashEffect = false;
+    /// The frames of the slash.
+    SpriteSetPtr slashSprites;
     bool invertSlashEffect = false;
     Vec2 slashEffectOffSet{0};
     Vec2 slashEffectScale{1};

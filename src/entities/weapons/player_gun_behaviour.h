@@ -45,7 +45,7 @@ public:
     bool DistanceShoot() override;
     Ref<ThrowProjectile> CreateThrowProyectile() override;
     bool OnThrowingShootBack(const WeaponObjectPtr& weapon, bool forceActiveSlot) override;
-    /// Brings a thrown weapon back at once.
+    /// Brings every thrown weapon back at once.
     void ForceEquipThrowProjectile();
 
     // The two slots
@@ -102,7 +102,8 @@ private:
     Ref<DestroyBullets> _destroyBullets;
 
     WeaponObjectPtr _inactiveWeaponObject;
-    Ref<ThrowProjectile> _throwProjectile;
+    /// Those in the air, and maybe some that no longer are.
+    std::vector<Ref<ThrowProjectile>> _throwProjectiles;
     bool _isHoldingShoot = false;
     bool _waitingForShoot = false;
     float _chargedAttackScale = 0;

@@ -4,6 +4,8 @@
 
 namespace duskar {
 
+class AudioClip;
+
 /// A weapon that is itself thrown, and comes back.
 class ThrowingWeaponSO : public WeaponBaseSO {
 public:
@@ -18,6 +20,7 @@ public:
     bool canAccumulate = false;
     int startAccumulations = 0;
     SpriteSetPtr spriteProjectileLibraryAsset;
+    const AudioClip* throwAudio = nullptr;
 };
 
 }  // namespace duskar
