@@ -1,6 +1,8 @@
 #include "entities/projectiles/throw_projectile.h"
 
+#include "dungeon/pickups/interactable_weapon.h"
 #include "entities/entity.h"
+#include "framework/pools/pool_manager.h"
 #include "entities/health/health_system.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/throwing_weapon_so.h"
@@ -80,6 +82,9 @@ void ThrowProjectile::OnDamage(Object& /*hit*/, IDamageable& damageable, bool is
 
 void ThrowProjectile::LeaveBoomerangOnGround() {
     if (ProyectileTeam() != TeamEnum::Player) return;
+    const WeaponObjectPtr weapon = WeaponObject::Create(_throwingSO, _weaponObject->GetWeaponRarityType());
+    PoolManager::Instance->GetPooledObject<InteractableWeapon>(PoolObject::SelectableWeapon)
+        ->SetSelectableWeaponParams(weapon, Position(), true);
 }
 
 void ThrowProjectile::EndFlight() {

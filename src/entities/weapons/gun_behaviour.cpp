@@ -2,7 +2,9 @@
 
 #include "entities/weapons/gun_behaviour.h"
 
+#include "dungeon/pickups/interactable_weapon.h"
 #include "entities/entity.h"
+#include "framework/pools/pool_manager.h"
 #include "entities/health/health_system.h"
 #include "entities/profile/entity_profile.h"
 #include "entities/weapons/destroy_bullets.h"
@@ -21,6 +23,7 @@ namespace {
 
 /// The share of an animation after which it counts as played.
 constexpr float ANIMATION_END = 0.92f;
+constexpr Vec2 DROP_OFFSET{0, -0.5f};
 
 }  // namespace
 
@@ -98,7 +101,11 @@ void GunBehaviour::EquipWeapon(const std::vector<const WeaponBaseSO*>& weapons) 
     EquipWeapon(UtilsClass::PickRandom(weapons), false);
 }
 
-void GunBehaviour::DropWeapon([[maybe_unused]] bool leaveOnTheGround) {
+void GunBehaviour::DropWeapon(bool leaveOnTheGround) {
+    if (leaveOnTheGround && HasWeapon()) {
+        PoolManager::Instance->GetPooledObject<InteractableWeapon>(PoolObject::SelectableWeapon)
+            ->SetSelectableWeaponParams(_weaponObject, Position() + DROP_OFFSET, false);
+    }
     _weaponObject = nullptr;
     _hasMeleeWeapon = false;
     ShowWeapon(nullptr);

@@ -18,10 +18,12 @@ class Text;
 /// mana for ranged shots, and keeps the two weapons in the player's record.
 class PlayerGunBehaviour : public GunBehaviour {
 public:
+    using WeaponsByKey = std::map<std::string, const WeaponBaseSO*>;
+
     /// The key of the weapon that a new or reset record carries.
     static constexpr const char* DEFAULT_WEAPON = "_SWORD";
     /// Every weapon that the player can carry, by its name key. The first player fills it.
-    static inline AppStatic<std::map<std::string, const WeaponBaseSO*>> WeaponDictionary;
+    static inline AppStatic<WeaponsByKey> WeaponDictionary{WeaponsByKey()};
 
     static void Describe(Fields<PlayerGunBehaviour>& fields);
 
