@@ -19,8 +19,22 @@
 #include "entities/player/player_mana_system.h"
 #include "entities/profile/entity_skin.h"
 #include "entities/profile/reference_so.h"
+#include "entities/projectiles/follow_projectile.h"
+#include "entities/projectiles/projectile_impact.h"
+#include "entities/projectiles/rock_projectile.h"
+#include "entities/projectiles/throw_projectile.h"
 #include "entities/shadow.h"
 #include "entities/targeting/vision_selection_target.h"
+#include "entities/weapons/bot_gun_behaviour.h"
+#include "entities/weapons/chain_weapon.h"
+#include "entities/weapons/destroy_bullets.h"
+#include "entities/weapons/distance_weapon_so.h"
+#include "entities/weapons/melee_attack.h"
+#include "entities/weapons/melee_weapon_so.h"
+#include "entities/weapons/player_gun_behaviour.h"
+#include "entities/weapons/throwing_weapon_so.h"
+#include "entities/weapons/weapon_list.h"
+#include "entities/weapons/weapon_rarity.h"
 #include "platform/assets/registry.h"
 
 namespace duskar {
@@ -71,6 +85,27 @@ void RegisterEntities([[maybe_unused]] Registry& registry) {
     registry.Add<ShieldManaDamageSO>();
     registry.Add<ShootSpeedBuffSO>();
     registry.Add<SpeedMovBuffSO>();
+
+    registry.Add<MeleeWeaponSO>();
+    registry.Add<DistanceWeaponSO>();
+    registry.Add<FollowWeaponSO>();
+    registry.Add<ThrowingWeaponSO>();
+    registry.Add<WeaponList>();
+    registry.Add<WeaponWeightsList>();
+    registry.Add<WeaponRarity>();
+    registry.Add<BotGunBehaviour>();
+    registry.Add<PlayerGunBehaviour>();
+    registry.Add<MeleeAttack>();
+    registry.Add<BasicMeleeBehaviour>();
+    registry.Add<DestroyBullets>();
+    registry.Add<ChainWeapon>();
+
+    registry.Add<BasicProyectile>();
+    registry.Add<FollowProjectile>();
+    registry.Add<RockProjectile>();
+    registry.Add<ThrowProjectile>();
+    registry.Add<ProjectileWallCollider>();
+    registry.Add<ProjectileImpact>();
 }
 
 }  // namespace duskar

@@ -2,10 +2,10 @@
 
 #include "dungeon/pickups/interactable_weapon.h"
 #include "entities/entity.h"
-#include "framework/pools/pool_manager.h"
 #include "entities/health/health_system.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/throwing_weapon_so.h"
+#include "framework/pools/pool_manager.h"
 #include "platform/physics/rigidbody.h"
 
 namespace duskar {

@@ -4,12 +4,12 @@
 
 #include "dungeon/pickups/interactable_weapon.h"
 #include "entities/entity.h"
-#include "framework/pools/pool_manager.h"
 #include "entities/health/health_system.h"
 #include "entities/profile/entity_profile.h"
 #include "entities/weapons/destroy_bullets.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/weapon_list.h"
+#include "framework/pools/pool_manager.h"
 #include "framework/utils/utils_class.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/fields.h"

@@ -284,7 +284,8 @@ void PlayerGunBehaviour::LoadWeapons() {
     PlayerLoadedManager& keeper = *PlayerLoadedManager::Instance;
     const PlayerData& record = keeper.GetPlayerData();
     const WeaponBaseSO* stored = FindWeapon(record.GetActiveWeaponId());
-    const WeaponObjectPtr active = Restore(stored ? stored : FindWeapon(DEFAULT_WEAPON), record.GetActiveWeaponRarity());
+    const WeaponObjectPtr active =
+        Restore(stored ? stored : FindWeapon(DEFAULT_WEAPON), record.GetActiveWeaponRarity());
     const WeaponObjectPtr second = Restore(FindWeapon(record.GetInactiveWeaponId()), record.GetInactiveWeaponRarity());
 
     keeper.EquipBookWeapon(KeyOf(active));

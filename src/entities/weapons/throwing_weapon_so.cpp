@@ -16,6 +16,8 @@ void ThrowingWeaponSO::Describe(Fields<ThrowingWeaponSO>& fields) {
     fields.Optional("throwAudio", &ThrowingWeaponSO::throwAudio);
 }
 
-std::unique_ptr<WeaponData> ThrowingWeaponSO::NewWeaponData() const { return std::make_unique<ThrowingWeaponData>(*this); }
+std::unique_ptr<WeaponData> ThrowingWeaponSO::NewWeaponData() const {
+    return std::make_unique<ThrowingWeaponData>(*this);
+}
 
 }  // namespace duskar

@@ -5,9 +5,7 @@
 
 namespace duskar {
 
-void WeaponList::Describe(Fields<WeaponList>& fields) {
-    fields.Optional("weapons", &WeaponList::_weapons);
-}
+void WeaponList::Describe(Fields<WeaponList>& fields) { fields.Optional("weapons", &WeaponList::_weapons); }
 
 void WeaponBaseWeight::Describe(Fields<WeaponBaseWeight>& fields) {
     fields.Required("weaponBaseSO", &WeaponBaseWeight::weaponBaseSO);
