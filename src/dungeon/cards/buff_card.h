@@ -59,7 +59,6 @@ public:
     void OnCardClick() override;
     /// It shows a replacement that is yet to be confirmed.
     bool WasOverride() const { return _wasOverride; }
-    void SetWasOverride(bool pending) { _wasOverride = pending; }
 
 private:
     bool _wasOverride = false;

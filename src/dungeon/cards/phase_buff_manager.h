@@ -64,7 +64,7 @@ private:
     void TakeFromPools(const BuffSO* buff);
     void Hold(const BuffSO* buff);
 
-    Routine IDealCards();
+    Routine IDealCards(std::vector<const BuffSO*> buffs);
     Routine IShowHeldCards();
     Routine IHideCards();
     void HidePanels();
@@ -76,6 +76,7 @@ private:
     void OnBackOverrideBuffInitialise();
     void Arrange(float containerScale, float layoutScale, float textHeight);
     void ResetInstruction();
+    void HideInstruction();
     void ShowContinueButton();
     void HideContinueButton();
     void Focus(Object& object);

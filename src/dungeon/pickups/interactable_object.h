@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "entities/targeting/selectable.h"
-#include "platform/scene/component.h"
+#include "platform/render/sorting.h"
 
 namespace duskar {
 
@@ -53,8 +55,8 @@ protected:
 
 private:
     Ref<GenericObject> _genericObject;
-    /// Puts the picture back in its authored place in the drawing order.
-    std::function<void()> _restoreSortOrder;
+    /// The picture's own place in the drawing order, while it is raised.
+    std::optional<std::pair<SortingLayer, int>> _ownSorting;
 };
 
 }  // namespace duskar

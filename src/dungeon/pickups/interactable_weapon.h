@@ -13,7 +13,6 @@ public:
     static void Describe(Fields<InteractableWeapon>& fields);
 
     void OnEnable() override;
-    void OnDisable() override;
 
     /// Lays the weapon down in its rarity's colours. With `checkBookWeapon` it becomes known in the weapon book.
     void SetSelectableWeaponParams(WeaponObjectPtr weapon, Vec2 position, bool checkBookWeapon);
@@ -37,7 +36,6 @@ private:
 
     WeaponObjectPtr _weaponObject;
     bool _canSelected = true;
-    bool _highlighted = false;
     Ref<PlayerGunBehaviour> _playerGunBehaviour;
 };
 

@@ -11,6 +11,8 @@ public:
     static void Describe(Fields<SelectableApproachable>& fields);
 
     void OnEnable() override;
+    /// It is gathered, never highlighted.
+    bool CanBeSelected(Entity& /*selector*/) const override { return false; }
     void OnSelected(Entity& entity) override;
     /// Starts the hop to a point on the floor. It can be gathered once it has landed.
     void OnSetApproachable(Vec2 point);

@@ -23,6 +23,8 @@ private:
     void Wobble();
     void Break();
 
+    /// What the navigation mesh knows the prop by.
+    Ref<Object> _navSource;
     Vec2 _originalPosition{0};
     Vec3 _originalScale{1};
     /// A wobble is playing.

@@ -20,8 +20,8 @@ public:
     SpritePtr VisualizeSprite() const override { return objectSkinList.empty() ? nullptr : objectSkinList.front(); }
 
     std::vector<SpritePtr> objectSkinList;
-    /// The debris. A kind without any breaks silently and drops nothing.
-    std::vector<SpritePtr> objectParticles;
+    /// Each frame is a piece of debris. A kind without any breaks silently and drops nothing.
+    SpriteSetPtr objectParticles;
     const LootTableSO* lootTableSO = nullptr;
     const AudioClip* objectDestructionAudio = nullptr;
 };
