@@ -24,7 +24,8 @@ const WeaponBaseSO* DrawWeaponRecord(const ItemListSO* items) {
         return list->GetItemList().empty() ? nullptr : UtilsClass::PickRandom(list->GetItemList());
     }
     if (const auto* list = dynamic_cast<const WeaponWeightsList*>(items)) {
-        const auto* entry = LootTableSO::SelectItemBasedOnChance(list->weaponBaseWeightList, &WeaponBaseWeight::chances);
+        const auto* entry =
+            LootTableSO::SelectItemBasedOnChance(list->weaponBaseWeightList, &WeaponBaseWeight::chances);
         return entry ? entry->weaponBaseSO : nullptr;
     }
     return nullptr;

@@ -69,7 +69,8 @@ void InteractableChest::OnSelected(Entity& player) {
     const auto health = player.GetComponent<HealthSystem>();
     const auto mana = player.GetComponent<PlayerManaSystem>();
     if (hands && health && mana) {
-        const LootTableSO* loot = GameManager::HardModeActive ? _chestSO->LootTableSOHardMode() : _chestSO->GetLootTableSO();
+        const LootTableSO* loot =
+            GameManager::HardModeActive ? _chestSO->LootTableSOHardMode() : _chestSO->GetLootTableSO();
         loot->DropLoot(_spawnPosition->Position(), MostNeeded(*hands, *health, *mana), hands->GetWeaponObject());
     }
     OnStopHiglighted();
