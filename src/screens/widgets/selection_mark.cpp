@@ -1,12 +1,10 @@
 #include "screens/widgets/selection_mark.h"
 
-#include "platform/assets/fields.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui.h"
 
 namespace duskar {
 
-void SelectionMark::Describe(Fields<SelectionMark>& fields) { fields.Required("mark", &SelectionMark::_mark); }
-
-void SelectionMark::LateUpdate() { _mark->SetActive(UI::Selected() == &GetObject()); }
+void SelectionMark::LateUpdate() { GetComponent<Image>()->SetEnabled(UI::Selected() == GetObject().RawParent()); }
 
 }  // namespace duskar

@@ -4,15 +4,10 @@
 
 namespace duskar {
 
-/// Shows the object `mark` while its own object is selected: for a control whose sprite says so too quietly.
+/// Shows the image on its object while the control above it is selected, so that the focus is found at a glance.
 class SelectionMark : public Component {
 public:
-    static void Describe(Fields<SelectionMark>& fields);
-
     void LateUpdate() override;
-
-private:
-    Ref<Object> _mark;
 };
 
 }  // namespace duskar
