@@ -10,7 +10,17 @@
 
 namespace duskar {
 
-void RegisterAi([[maybe_unused]] Registry& registry) {
+void RegisterAi(Registry& registry) {
+    registry.Add<EnemyAI>();
+    registry.Add<PetAI>();
+    registry.Add<EnemyTurnsManager>();
+
+    registry.Add<Bot>();
+    registry.Add<BossEntity>();
+    registry.Add<BotPet>();
+    registry.Add<BasicFollowBotInput>();
+    registry.Add<StaticBotInput>();
+
     // The special attacks, which are added to an entity by these names.
 }
 

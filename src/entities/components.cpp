@@ -69,6 +69,10 @@ void RegisterEntities([[maybe_unused]] Registry& registry) {
     registry.Add<EntityDamageGlow>();
     registry.Add<DamageVisual>();
 
+    registry.Add<SelectionTarget>();
+    registry.Add<VisionSelectionTarget>();
+    registry.Add<PlayerPet>();
+
     registry.Add<BuffableEntity>();
     registry.Add<AllowedBuffsSO>();
     registry.Add<AntidebuffBuff>();

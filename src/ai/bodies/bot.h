@@ -9,6 +9,9 @@ class EntityAI;
 /// The body of whatever an AI drives. It walks where its input says, and fires at its look target when the AI attacks.
 class Bot : public Entity {
 public:
+    /// The animator's switch for the pose that warns of a plain attack.
+    static constexpr std::string_view IS_WINDING_UP = "IsWindingUp";
+
     static void Describe(Fields<Bot>& fields);
 
     void OnCreate() override;

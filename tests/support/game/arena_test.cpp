@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "ai/bodies/bot_pet.h"
+#include "ai/enemy_ai.h"
+#include "ai/pet_ai.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/navmesh_manager.h"
+#include "entities/pet/player_pet.h"
+#include "entities/profile/entity_profile.h"
 #include "platform/render/render_system.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/statistics/statistics_manager.h"
@@ -94,6 +99,20 @@ Ref<HealthSystem> ArenaTest::SpawnTarget(const TargetOptions& target) {
     const Ref<Object> spawned = Spawn(yaml, {.parent = {}, .position = target.position, .active = {}});
     RunFrames();
     return spawned->GetComponent<HealthSystem>();
+}
+
+Ref<EnemyAI> ArenaTest::SpawnEnemy(std::string_view kind, Vec2 position, const EnemyOptions& enemy) {
+    const char* path = enemy.takesTurns ? "templates/entities/enemy_turns" : "templates/entities/enemy";
+    const Ref<Object> spawned = Assets::LoadTemplate(path).Instantiate({.position = position});
+    const auto profile = spawned->GetComponent<EntityProfile>();
+    profile->SetEntityAtStart(false);
+    profile->SetEntityProfileSO(&Assets::Load<EntityProfileSO>(fmt::format("records/enemies/{}", kind)));
+    return spawned->GetComponent<EnemyAI>();
+}
+
+Ref<PetAI> ArenaTest::SpawnPet(std::string_view kind) {
+    PlayerPet::Instance->AddPet({&Assets::Load<EntityProfileSO>(fmt::format("records/pets/{}", kind))});
+    return PlayerPet::Instance->GetBotPet()->GetComponent<PetAI>();
 }
 
 void ArenaTest::SaveScreenshot(const std::string& path) { System::Get<RenderSystem>().Screenshot().SavePng(path); }

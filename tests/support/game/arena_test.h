@@ -9,6 +9,13 @@
 
 namespace duskar {
 
+class EnemyAI;
+class PetAI;
+
+struct EnemyOptions {
+    bool takesTurns = false;
+};
+
 struct TargetOptions {
     int health = 20;
     int shield = 0;
@@ -34,6 +41,10 @@ protected:
 
     /// Someone who stands still and never fights back, but is hit, pushed and debuffed as an enemy is.
     Ref<HealthSystem> SpawnTarget(const TargetOptions& target = {});
+    /// A real enemy of a kind such as "plains/bandit". Its `Start`s are yet to run.
+    Ref<EnemyAI> SpawnEnemy(std::string_view kind, Vec2 position, const EnemyOptions& enemy = {});
+    /// Equips a pet, such as "pup", as the shop does.
+    Ref<PetAI> SpawnPet(std::string_view kind);
 
     /// Draws the game as it stands into a PNG file, for whoever is working on a test.
     static void SaveScreenshot(const std::string& path);
