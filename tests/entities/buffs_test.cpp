@@ -19,7 +19,7 @@ using testing::ElementsAre;
 const BuffSO* Buff(const std::string& name) { return &Assets::Load<BuffSO>("records/buffs/" + name + "Buff"); }
 
 int TimesTaken(const BuffSO* buff) {
-    return StatisticsManager::Instance->GetStatistics(StatisticGroupType::Buffs, buff->BuffName())->StatisticCount();
+    return StatisticsManager::Instance->GetStatistics(StatisticGroupType::Buffs, buff->BuffName())->count;
 }
 
 class BuffsTest : public ArenaTest {

@@ -3,6 +3,7 @@
 #include "dungeon/flow/game_manager.h"
 #include "entities/player/player_entity_profile.h"
 #include "entities/player/player_mana_system.h"
+#include "entities/profile/entity_skin.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
 #include "platform/render/atlas.h"
