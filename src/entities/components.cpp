@@ -41,6 +41,7 @@ namespace duskar {
 
 void RegisterEntities([[maybe_unused]] Registry& registry) {
     // One class a line.
+    registry.Add<EntityInput>();
     registry.Add<NPC>();
     registry.Add<Shadow>();
     registry.Add<Player>();

@@ -19,7 +19,8 @@ using testing::ElementsAre;
 const BuffSO* Buff(const std::string& name) { return &Assets::Load<BuffSO>("records/buffs/" + name + "Buff"); }
 
 int TimesTaken(const BuffSO* buff) {
-    return StatisticsManager::Instance->GetStatistics(StatisticGroupType::Buffs, buff->BuffName())->count;
+    return StatisticsManager::Instance->GetStatistics(StatisticGroupType::Buffs, buff->BuffName())
+        ->statistic->StatisticCount();
 }
 
 class BuffsTest : public ArenaTest {

@@ -111,7 +111,9 @@ TEST_F(HealthTest, ThePlayerFallsStaysDownAndGetsUpWhenRevived) {
     RunSeconds(0.8f);
     EXPECT_EQ(GetPlayer()->EntityAnimator()->StateName(), "Die");
     EXPECT_FALSE(health->GetDebuffObject().IsAnyRunning());
-    EXPECT_EQ(StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, "Number_of_Deaths")->count, 1);
+    EXPECT_EQ(StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, "Number_of_Deaths")
+                  ->statistic->StatisticCount(),
+              1);
 
     health->ReviveMax(true);
     EXPECT_TRUE(RunUntil([this] { return GetPlayer()->EntityAnimator()->StateName() == "Idle"; }, 1));

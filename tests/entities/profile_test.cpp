@@ -20,7 +20,12 @@ namespace {
 class ProfileTest : public ArenaTest {
 protected:
     std::string WornBody() const {
-        return GetPlayer()->GetObject().Find("Graphics/Figure/SPR_Body")->GetComponent<SpriteRenderer>()->GetSprite()->name;
+        return GetPlayer()
+            ->GetObject()
+            .Find("Graphics/Figure/SPR_Body")
+            ->GetComponent<SpriteRenderer>()
+            ->GetSprite()
+            ->name;
     }
 
     Ref<Entity> PlaceEnemy(const std::string& components = "{}") {
@@ -112,7 +117,8 @@ TEST_F(ProfileTest, AnEnemyIsGoneAtOnceButABossBlowsUpFirst) {
     EXPECT_FALSE(enemy);
 
     const Vec2 fell = boss->Position();
-    const MaterialPtr look = boss->GetObject().Find("Graphics/Figure/SPR_Body")->GetComponent<SpriteRenderer>()->GetMaterial();
+    const MaterialPtr look =
+        boss->GetObject().Find("Graphics/Figure/SPR_Body")->GetComponent<SpriteRenderer>()->GetMaterial();
     int flashes = 0;
     while (RunUntil([&] { return look->white; }, 1.6f)) {
         ++flashes;
