@@ -1,8 +1,12 @@
+#include <ranges>
+
+#include "entities/buffs/buff_so.h"
 #include "entities/profile/entity_profile_so.h"
 #include "framework/localization/localization_system.h"
 #include "platform/ui/text/text.h"
 #include "progression/achievements/achievement_pop_up.h"
 #include "progression/records_test.h"
+#include "progression/shops/item_shop_so.h"
 
 namespace duskar {
 namespace {
@@ -125,6 +129,21 @@ TEST_F(AchievementsTest, FiveOfEachEnemyFamilyAndOneOfEachBossAreEnough) {
     EXPECT_TRUE(IsUnlocked("KILL_FIVE_ENEMIES_EACH_TYPE"));
     Count("Boss_Abbadon", 1, StatisticGroupType::Bosses);
     EXPECT_TRUE(IsUnlocked("KILL_ALL_BOSSES"));
+}
+
+TEST_F(AchievementsTest, CollectionsUnlockWithTheirLastItem) {
+    WaitUntilLoaded();
+    const StatisticsManager& statistics = *StatisticsManager::Instance;
+    const std::vector<const BuffSO*>& buffs = statistics.AllowedBuffs()->buffs;
+    for (const BuffSO* buff : buffs | std::views::drop(1)) Count(buff->BuffName(), 2, StatisticGroupType::Buffs);
+    Count("Purchased_Skins", std::ssize(statistics.SkinShopList()->itemShopList) - 2);
+    Count("Purchased_Pets", std::ssize(statistics.PetsShopList()->itemShopList) - 1);
+    EXPECT_EQ(CountOf("Achievement_Unlocked"), 0);
+
+    Count(buffs.front()->BuffName(), 1, StatisticGroupType::Buffs);
+    Count("Purchased_Skins");
+    Count("Purchased_Pets");
+    for (const char* id : {"USE_ALL_BUFFS", "BUY_ALL_SKINS", "BUY_ALL_PETS"}) EXPECT_TRUE(IsUnlocked(id)) << id;
 }
 
 TEST_F(AchievementsTest, TheThirtySixthUnlockBringsTheLastAchievement) {

@@ -8,15 +8,9 @@
 
 namespace duskar {
 
-/// The game with its three record keepers at hand.
-class RecordsTest : public GameTest {
+/// Short ways to the three record keepers, for any fixture to inherit.
+class RecordsAccess {
 protected:
-    /// Leaves the keepers created, and yet to start.
-    void Launch() override {
-        GameTest::Launch();
-        LoadSceneText("objects: [{use: templates/scenes/services}]");
-    }
-
     static PlayerLoadedManager& Keeper() { return *PlayerLoadedManager::Instance; }
     static PlayerData& Record() { return Keeper().GetPlayerData(); }
     static AchievementManager& Achievements() { return *AchievementManager::Instance; }
@@ -29,6 +23,16 @@ protected:
     }
     static int CountOf(const std::string& name, StatisticGroupType group = StatisticGroupType::General) {
         return StatisticsManager::Instance->GetStatistics(group, name)->statistic->StatisticCount();
+    }
+};
+
+/// A scene with only the services.
+class RecordsTest : public GameTest, protected RecordsAccess {
+protected:
+    /// Leaves the keepers created, and yet to start.
+    void Launch() override {
+        GameTest::Launch();
+        LoadSceneText("objects: [{use: templates/scenes/services}]");
     }
 
     void WaitUntilLoaded() {

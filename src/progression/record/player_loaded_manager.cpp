@@ -22,7 +22,7 @@ constexpr int BOOK_WEAPONS_PER_FRAME = 3;
 
 void PlayerLoadedManager::Describe(Fields<PlayerLoadedManager>& fields) {
     fields.Required("playerDataFileName", &PlayerLoadedManager::_playerDataFileName);
-    fields.Optional("playerBookListSO", &PlayerLoadedManager::_playerBookListSO);
+    fields.Required("playerBookListSO", &PlayerLoadedManager::_playerBookListSO);
 }
 
 void PlayerLoadedManager::OnCreate() {
@@ -71,12 +71,10 @@ Routine PlayerLoadedManager::SyncPlayerBook() {
     _bookWeaponDataDict.clear();
     _unsavedBookWeapons.clear();
 
-    if (_playerBookListSO) {
-        int synced = 0;
-        for (const WeaponBaseSO* weapon : _playerBookListSO->GetItemList()) {
-            _bookWeaponDataDict[weapon->weaponNameKey] = _playerData.GetBookWeaponData(weapon->weaponNameKey);
-            if (++synced % BOOK_WEAPONS_PER_FRAME == 0) co_await NextFrame();
-        }
+    int synced = 0;
+    for (const WeaponBaseSO* weapon : _playerBookListSO->GetItemList()) {
+        _bookWeaponDataDict[weapon->weaponNameKey] = _playerData.GetBookWeaponData(weapon->weaponNameKey);
+        if (++synced % BOOK_WEAPONS_PER_FRAME == 0) co_await NextFrame();
     }
 
     co_await Until([] { return AchievementManager::Instance && AchievementManager::Instance->IsDictionaryCreated(); });

@@ -46,10 +46,9 @@ std::vector<std::string> FamilyNames(Rank rank) {
     return names;
 }
 
-std::vector<std::string> BuffNames(const AllowedBuffsSO* allowed) {
+std::vector<std::string> BuffNames(const AllowedBuffsSO& allowed) {
     std::vector<std::string> names;
-    if (!allowed) return names;
-    for (const BuffSO* buff : allowed->buffs) names.push_back(buff->BuffName());
+    for (const BuffSO* buff : allowed.buffs) names.push_back(buff->BuffName());
     return names;
 }
 
@@ -74,7 +73,7 @@ Routine InitialiseStatisticsAch(Ref<StatisticsManager> statistics) {
     co_await NextFrame();
     SubscribeGroupStatistic("KILL_ALL_BOSSES", Bosses, FamilyNames(Rank::Boss), 1);
     co_await NextFrame();
-    SubscribeGroupStatistic("USE_ALL_BUFFS", Buffs, BuffNames(statistics->AllowedBuffs()), 1);
+    SubscribeGroupStatistic("USE_ALL_BUFFS", Buffs, BuffNames(*statistics->AllowedBuffs()), 1);
 }
 
 bool CanSubscribeStatistic(const std::string& achievementId) {
@@ -122,12 +121,12 @@ bool HasUnlockedAllAchievements(int unlocked) {
 bool HasPurchasedAllSkins(int purchased) {
     // The first character is never bought.
     const ItemShopListSO* skins = StatisticsManager::Instance->SkinShopList();
-    return skins && purchased >= std::ssize(skins->itemShopList) - 1;
+    return purchased >= std::ssize(skins->itemShopList) - 1;
 }
 
 bool HasPurchasedAllPets(int purchased) {
     const ItemShopListSO* pets = StatisticsManager::Instance->PetsShopList();
-    return pets && purchased >= std::ssize(pets->itemShopList);
+    return purchased >= std::ssize(pets->itemShopList);
 }
 
 }  // namespace duskar::StatisticsAchievements

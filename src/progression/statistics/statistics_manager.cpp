@@ -13,9 +13,9 @@ namespace duskar {
 
 void StatisticsManager::Describe(Fields<StatisticsManager>& fields) {
     fields.Required("saveStatisticStatePath", &StatisticsManager::_saveStatisticStatePath);
-    fields.Optional("playerShopList", &StatisticsManager::_playerShopList);
-    fields.Optional("petsShopList", &StatisticsManager::_petsShopList);
-    fields.Optional("allowedBuffs", &StatisticsManager::_allowedBuffs);
+    fields.Required("playerShopList", &StatisticsManager::_playerShopList);
+    fields.Required("petsShopList", &StatisticsManager::_petsShopList);
+    fields.Required("allowedBuffs", &StatisticsManager::_allowedBuffs);
 }
 
 void StatisticsManager::OnCreate() {
