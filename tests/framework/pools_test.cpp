@@ -1,6 +1,8 @@
-#include "framework/pools/generic_object.h"
+#include "entities/feedback/damage_visual.h"
+#include "framework/pools/enemy_generic_object.h"
 #include "framework/pools/pool_manager.h"
-#include "support/game/game_test.h"
+#include "framework/utils/world_effects.h"
+#include "support/game/arena_test.h"
 
 namespace duskar {
 namespace {
@@ -70,6 +72,29 @@ TEST_F(PoolsTest, TheRecallReturnsWhatFitsAndDestroysTheRest) {
     PoolManager::Instance->PoolCleaning();
     RunFrames();
     EXPECT_TRUE(another);
+}
+
+using ArenaPoolsTest = ArenaTest;
+
+TEST_F(ArenaPoolsTest, ALivingSummonIsKilledBeforeItIsTakenBack) {
+    const Ref<HealthSystem> summon = SpawnTarget();
+    ObjectPool pool({}, 1);
+    const Ref<GenericObject> pooled = summon->GetObject().AddComponent<EnemyGenericObject>();
+    pooled->myPool = &pool;
+
+    pooled->Release();
+    EXPECT_TRUE(summon->IsDead());
+    EXPECT_EQ(pool.CountInactive(), 0);
+    pooled->Release();
+    EXPECT_EQ(pool.CountInactive(), 1);
+}
+
+TEST_F(ArenaPoolsTest, NoDamageShowsNoNumber) {
+    UtilsClass::PopupDamage(GetPlayer()->GetObject(), 0);
+    EXPECT_FALSE(Scenes::FindComponent<DamageVisual>());
+    UtilsClass::PopupDamage(GetPlayer()->GetObject(), 7);
+    RunFrames();
+    EXPECT_LT(Distance(Scenes::FindComponent<DamageVisual>()->Position(), GetPlayer()->Position()), 1.5f);
 }
 
 }  // namespace
