@@ -1,6 +1,7 @@
+#include "platform/render/camera/camera.h"
+
 #include "framework/camera/camera_manager.h"
 #include "framework/camera/cm_camera_shake.h"
-#include "platform/render/camera/camera.h"
 #include "platform/render/camera/virtual_camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"

@@ -85,7 +85,8 @@ void main() {
         vec2 pixel = 1.0 / vec2(textureSize(picture, 0));
         vec2 across = vec2(pixel.x, 0.0), up = vec2(0.0, pixel.y);
         float beside = max(max(own(uv + across).a, own(uv - across).a), max(own(uv + up).a, own(uv - up).a));
-        result += vec4(outline.rgb, 1.0) * outline.a * opacity * step(0.5, beside) * (1.0 - texel.a);
+        // A shadow is solid enough to be outlined; a glow is not.
+        result += vec4(outline.rgb, 1.0) * outline.a * opacity * step(0.33, beside) * (1.0 - texel.a);
     }
     result.a *= grade.w;
 })";
