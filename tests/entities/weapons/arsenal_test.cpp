@@ -1,0 +1,84 @@
+#include <set>
+
+#include "entities/player/player_mana_system.h"
+#include "entities/weapons/melee_weapon_so.h"
+#include "entities/weapons/weapon_list.h"
+#include "weapon_test.h"
+
+namespace duskar {
+namespace {
+
+using ArsenalTest = WeaponTest;
+
+const std::vector<const WeaponBaseSO*>& Carried() {
+    return Assets::Load<WeaponList>("records/weapons/lists/all").GetItemList();
+}
+
+TEST_F(ArsenalTest, EveryCarriedWeaponHurtsATargetAtEveryRarity) {
+    ASSERT_EQ(Carried().size(), 32u);
+    for (const WeaponBaseSO* weapon : Carried()) {
+        for (const WeaponRarityType rarity : EnumValues<WeaponRarityType>()) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(rarity), weapon->weaponNameKey));
+            GetPlayer()->GetObject().SetPosition({0, 0});
+            PlayerPart<PlayerManaSystem>()->AddMana(100);
+            const WeaponObjectPtr copy = Arm(weapon, rarity);
+            // The rarest are tried at arm's length, where a long barrel could reach past the target.
+            const bool isClose = Gun().HasMeleeWeapon() || rarity == WeaponRarityType::Legendary;
+            const Ref<HealthSystem> target = SpawnTarget({.health = 100, .position = {isClose ? 0.7f : 3.5f, 0}});
+
+            Hold(Key::Space);
+            EXPECT_TRUE(RunUntil([&] { return target->Health() < 100; }, 2));
+            EXPECT_GE(100 - target->Health(), weapon->baseDamage + copy->DamageIncreaser());
+            EXPECT_GT(copy->FireRate(), HealthSystem::TIME_RECENTLY_ATTACKED);
+
+            Gun().CancelShoot();
+            Release(Key::Space);
+            target->GetObject().Destroy();
+            PoolManager::Instance->PoolCleaning();
+            RunSeconds(0.3f);
+        }
+    }
+}
+
+TEST_F(ArsenalTest, EveryCarriedWeaponIsNamedAndGainsWithEachRarity) {
+    std::set<StatsDebuffs> debuffs;
+    for (const WeaponBaseSO* weapon : Carried()) {
+        EXPECT_EQ(weapon->ToString().find('_'), std::string::npos) << weapon->weaponNameKey;
+        int lastBonus = -1;
+        for (const WeaponRarityType rarity : EnumValues<WeaponRarityType>()) {
+            const RarityChanges changes = weapon->GetStatsRarityChanges(rarity);
+            EXPECT_GT(changes.damageIncreaser, std::exchange(lastBonus, changes.damageIncreaser));
+            EXPECT_LE(changes.orbCostDecreaser, weapon->manaCost) << weapon->weaponNameKey << " would give mana";
+            debuffs.insert(changes.statsDebuffs);
+        }
+    }
+    EXPECT_EQ(debuffs.size(), EnumValues<StatsDebuffs>().size());
+}
+
+TEST_F(ArsenalTest, EveryEnemyWeaponWarnsAndThenHurtsThePlayer) {
+    const std::vector<std::string> kinds = Assets::ListRecords("records/weapons/enemies");
+    ASSERT_EQ(kinds.size(), 28u);
+    for (const std::string& kind : kinds) {
+        for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>(kind).GetItemList()) {
+            SCOPED_TRACE(kind);
+            GetPlayer()->GetHealthSystem()->ReviveMax(false);
+            GetPlayer()->GetObject().SetPosition({0, 0});
+            // From as far as its AI would attack.
+            const auto* melee = dynamic_cast<const MeleeWeaponSO*>(weapon);
+            const Ref<GunBehaviour> shooter = SpawnShooter({melee ? melee->GetAttackDistance() : 4.9f, 0}, weapon);
+            const int before = HealthAndShield();
+
+            shooter->Shoot();
+            RunSeconds(0.3f);
+            EXPECT_EQ(HealthAndShield(), before);
+            EXPECT_TRUE(RunUntil([&] { return HealthAndShield() < before; }, 2));
+
+            shooter->GetObject().Destroy();
+            PoolManager::Instance->PoolCleaning();
+            RunSeconds(8);  // outlasts a debuff
+        }
+    }
+}
+
+}  // namespace
+}  // namespace duskar
