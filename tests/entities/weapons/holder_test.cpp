@@ -65,7 +65,8 @@ TEST_F(HolderTest, VolleysFanOutEvenlyAndSingleShotsStrayLateInASeries) {
     EXPECT_THAT(FireVolley(), ElementsAre(near(-15), near(-7.5f), near(0), near(7.5f), near(15)));
 
     Arm(Weapon("ranged/flintlock", "fireRate: 0.2, fireSpread: 10, shootsToMaxSpread: 3, secondsToRestartSpread: 1"));
-    for (const auto& [pause, strays] : {std::pair{0.0f, false}, {0.3f, false}, {0.3f, true}, {0.3f, true}, {1.1f, false}}) {
+    for (const auto& [pause, strays] :
+         {std::pair{0.0f, false}, {0.3f, false}, {0.3f, true}, {0.3f, true}, {1.1f, false}}) {
         RunSeconds(pause);
         const float angle = FireVolley().at(0);
         EXPECT_EQ(angle != 0, strays);
@@ -89,8 +90,9 @@ TEST_F(HolderTest, ASwingStrikesWithEveryBonusAndMustEndBeforeTheNext) {
 }
 
 TEST_F(HolderTest, AChargeFiresOnReleaseOrByItselfWhenFull) {
-    const WeaponObjectPtr bow = Arm(Weapon(
-        "ranged/bow", "baseDamage: 3, speed: 5, fireRate: 0.3, chargeTime: 1, extraChargeDamage: 5, extraChargeSpeed: 4"));
+    const WeaponObjectPtr bow =
+        Arm(Weapon("ranged/bow",
+                   "baseDamage: 3, speed: 5, fireRate: 0.3, chargeTime: 1, extraChargeDamage: 5, extraChargeSpeed: 4"));
     Hold(Key::Space);
     RunSeconds(0.5f);
     EXPECT_TRUE(InFlight().empty());

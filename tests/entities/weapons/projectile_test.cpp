@@ -60,7 +60,8 @@ TEST_F(ProjectileTest, AHomingShotSteersUntilItsTimeIsUpOrItsTargetIsGone) {
         bool targetDies;
         bool hits;
     };
-    for (const auto& [timeFollowing, targetDies, hits] : {Case{-1, false, true}, {0.2f, false, false}, {-1, true, false}}) {
+    for (const auto& [timeFollowing, targetDies, hits] :
+         {Case{-1, false, true}, {0.2f, false, false}, {-1, true, false}}) {
         Arm(Weapon("homing/star_wand", fmt::format("startSpeed: 6, maxSpeed: 6, timeFollowing: {}", timeFollowing)));
         const auto target = SpawnTarget({.position = {4, 3}});
         GetPlayer()->SetLookTarget(&target->GetObject());
@@ -95,8 +96,8 @@ TEST_F(ProjectileTest, OnlyABuffedSwingTowardAShotParriesIt) {
 }
 
 TEST_F(ProjectileTest, ABoomerangStrikesBothWaysTurnsAtAWallAndIsCaught) {
-    const WeaponObjectPtr boomerang = Arm(Weapon(
-        "thrown/boomerang", "baseDamage: 6, throwSpeed: 12, acceleration: 1, pushArguments: {duration: 0}"));
+    const WeaponObjectPtr boomerang =
+        Arm(Weapon("thrown/boomerang", "baseDamage: 6, throwSpeed: 12, acceleration: 1, pushArguments: {duration: 0}"));
     const auto target = SpawnTarget();
     Press(Key::Space);
     EXPECT_FALSE(Gun().HasWeapon());
