@@ -3,6 +3,7 @@
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_list.h"
 #include "entities/weapons/weapon_object.h"
+#include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/input/input.h"
 #include "support/game/arena_test.h"
 
@@ -51,6 +52,14 @@ protected:
         }
     }
 
+    void ReleaseAttack() {
+        switch (GetParam()) {
+            case Controls::KeyboardAndMouse: Release(MouseButton::Left); break;
+            case Controls::Gamepad: Release(PadButton::West); break;
+            case Controls::Touch: Send({TouchEvent{SHOOTING_FINGER, TouchEvent::Phase::Up, Vec2(0)}}); break;
+        }
+    }
+
     void Swap() {
         switch (GetParam()) {
             case Controls::KeyboardAndMouse: Press(MouseButton::Right); break;
@@ -61,14 +70,16 @@ protected:
 
     /// Puts the first weapon of a kind in the holster.
     const WeaponBaseSO* Give(const std::string& kind) {
-        const WeaponBaseSO* weapon = Assets::Load<WeaponList>("records/weapons/lists/" + kind).ITEMS.front();
+        const WeaponBaseSO* weapon = Assets::Load<WeaponList>("records/weapons/lists/" + kind).GetItemList().front();
         PlayerPart<PlayerGunBehaviour>()->SetInactiveWeaponObject(WeaponObject::Create(weapon));
         return weapon;
     }
 
     /// Closes in on the nearest enemy, again and again. False when time runs out or the player falls.
     bool Hunt(std::vector<Ref<HealthSystem>> enemies, float reach) {
-        const auto distanceTo = [this](const auto& enemy) { return Distance(enemy->Position(), GetPlayer()->Position()); };
+        const auto distanceTo = [this](const auto& enemy) {
+            return Distance(enemy->Position(), GetPlayer()->Position());
+        };
         const double deadline = Time::Now() + 40;
         while (Time::Now() < deadline && !PlayerPart<HealthSystem>()->IsDead()) {
             std::erase_if(enemies, [](const auto& enemy) { return !enemy || enemy->IsDead(); });
@@ -106,6 +117,25 @@ TEST_P(FightTest, SteeringAndAttackingAnswerAtOnceAndTogether) {
     EXPECT_LT(GetPlayer()->Position().y, -2);
 }
 
+TEST_P(FightTest, ControlsLetGoUnderAWindowAreNotHeldAfterIt) {
+    Steer({-1, 0});
+    HoldAttack();
+    GetPlayer()->StopActions(true);
+    Varnis::MessagePopupUIBase::Instance->ShowMessage({.header = "Hello", .positive = "OK"});
+    RunSeconds(1);
+    ReleaseAttack();
+    if (GetParam() != Controls::Touch) Steer({0, 0});
+    Press(Key::Back);
+    GetPlayer()->StopActions(false);
+    RunSeconds(1);
+
+    const Vec2 position = GetPlayer()->Position();
+    const auto target = SpawnTarget({.health = 99, .position = position + Vec2(1, 0)});
+    RunSeconds(1);
+    EXPECT_EQ(target->Health(), 99);
+    EXPECT_EQ(GetPlayer()->Position(), position);
+}
+
 TEST_P(FightTest, ThePlayerAndAPetBeatAGroupWithEveryKindOfWeapon) {
     for (const std::string kind : {"melee", "ranged", "homing", "thrown"}) {
         SCOPED_TRACE(kind);
@@ -125,7 +155,6 @@ TEST_P(FightTest, ThePlayerAndAPetBeatAGroupWithEveryKindOfWeapon) {
         }
         HoldAttack();
         EXPECT_TRUE(Hunt(enemies, kind == "melee" ? 1.2f : 3.5f));
-        printf("%s t=%.1f hp=%d+%d\n", kind.c_str(), Time::Now(), PlayerPart<HealthSystem>()->Health(), PlayerPart<HealthSystem>()->Shield()); //TMP
     }
 }
 

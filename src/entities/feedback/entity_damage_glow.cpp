@@ -75,7 +75,13 @@ void EntityDamageGlow::AssignMaterial(MaterialPtr material, bool forceAssignGun)
 
     if (_entityAnimator) AssignToChildren(*_entityAnimator, material);
     for (const Ref<SpriteRenderer>& renderer : {_activeGunRenderer, _extraSpriteRenderer}) {
-        if (renderer && (forceAssignGun || !IsOmitted(*renderer))) renderer->SetMaterial(material);
+        if (!renderer) continue;
+        if (!IsOmitted(*renderer)) {
+            renderer->SetMaterial(material);
+        } else if (forceAssignGun) {
+            // A copy, or the weapon's rarity outline would be drawn round the whole figure.
+            renderer->SetMaterial(std::make_shared<Material>(*material));
+        }
     }
 }
 
