@@ -1,0 +1,127 @@
+#include "support/game/run_test.h"
+
+#include "dungeon/cards/buff_card.h"
+#include "entities/health/health_system.h"
+#include "platform/layout_generator/level_generator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/storage/settings.h"
+#include "screens/widgets/cloud_transition_manager.h"
+
+namespace duskar {
+namespace {
+
+constexpr float ARRIVAL_DISTANCE = 0.3f;
+constexpr float MAX_WALK_SECONDS = 20;
+
+/// The end of a door's corridor that is not at that door.
+const DoorInstance& FarEnd(const DoorInstance& door) {
+    const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
+    return ends[0].facing == door.facing ? ends[0] : ends[1];
+}
+
+bool FindRoute(const RoomInstance& room, const RoomInstance* before, const RoomInstance& goal,
+               std::vector<DoorInstance>& route) {
+    if (&room == &goal) return true;
+    for (const DoorInstance& door : room.Doors()) {
+        const RoomInstance& next = *FarEnd(door).connectedRoom;
+        route.push_back(door);
+        if (&next != before && FindRoute(next, &room, goal, route)) return true;
+        route.pop_back();
+    }
+    return false;
+}
+
+void MarkCutscenesSeen() {
+    for (const DungeonPhase phase : EnumValues<DungeonPhase>()) {
+        Settings::SetInt(fmt::format("CutscenePhase_{}", static_cast<int>(phase)), 1);
+    }
+    Settings::SetInt("CutsceneEndGame", 1);
+}
+
+}  // namespace
+
+void RunTest::EnterLobby() {
+    MarkCutscenesSeen();
+    LoadScene("SC_Lobby");
+    WaitForLevel();
+}
+
+void RunTest::StartRun() {
+    MarkCutscenesSeen();
+    LoadScene("SC_DungeonTesting");
+    WaitForLevel();
+}
+
+void RunTest::WaitForLevel() {
+    const auto isOpen = [] {
+        return !LoadingManager::Instance->IsLoading() && !Game().GameLogicStopped() &&
+               !CloudTransitionManager::Instance->IsShowingClouds();
+    };
+    ASSERT_TRUE(RunUntil([&] { return isOpen() || Scenes::FindComponent<BuffCard>(); }));
+    if (!isOpen()) {
+        ++cardOffers;
+        RunSeconds(3);
+        Click(&Scenes::FindComponent<BuffCard>()->GetObject());
+        ASSERT_TRUE(RunUntil(isOpen));
+    }
+    HeroHealth().SetInvulnerable(true);
+}
+
+void RunTest::SkipLevel() {
+    Game().NextDungeonPhase();
+    WaitForLevel();
+}
+
+HealthSystem& RunTest::HeroHealth() { return *Hero().GetComponent<HealthSystem>(); }
+
+const GeneratedLevel& RunTest::Level() { return Scenes::FindComponent<LevelGenerator>()->Level(); }
+
+RoomInstance& RunTest::Room(std::string_view displayName) {
+    for (const Ref<RoomInstance>& room : Level().rooms) {
+        if (room->DisplayName() == displayName) return *room;
+    }
+    throw std::out_of_range(fmt::format("The level has no room named {}", displayName));
+}
+
+RoomInstance& RunTest::Beyond(const DoorInstance& door) { return *FarEnd(door).connectedRoom; }
+
+std::vector<DoorInstance> RunTest::Route(const RoomInstance& from, const RoomInstance& to) {
+    std::vector<DoorInstance> route;
+    FindRoute(from, nullptr, to, route);
+    return route;
+}
+
+bool RunTest::IsShut(const DoorInstance& door) {
+    return door.connectedRoom->GetObject().GetComponentInChildren<CorridorDoor>()->IsClosed();
+}
+
+bool RunTest::WalkTo(Vec2 target) {
+    const Ref<Object> guide = Object::Create("Guide");
+    const Ref<NavAgent> agent = guide->AddComponent<NavAgent>();
+    const auto isOver = [&] {
+        return Game().GameLogicStopped() || Distance(Hero().Position(), target) < ARRIVAL_DISTANCE;
+    };
+    for (float walked = 0; walked < MAX_WALK_SECONDS && !isOver(); walked += FRAME_SECONDS) {
+        agent->Warp(Hero().Position());
+        agent->SetDestination(target);
+        const Vec2 next = agent->HasPath() ? agent->Corners()[1] : target;
+        PushStick(Normalized(next - Hero().Position()));
+    }
+    const bool arrived = isOver();
+    guide->Destroy();
+    PushStick(Vec2(0));
+    return arrived;
+}
+
+bool RunTest::WalkThrough(const DoorInstance& door) {
+    return WalkTo(FarEnd(door).position + Vec2(door.facing) * 1.7f);
+}
+
+void RunTest::Clear(RoomInstance& room) {
+    ASSERT_TRUE(RunUntil([] { return !Game().GameLogicStopped(); }));
+    const std::vector<Ref<Object>> enemies = room.GetComponent<DetectionRoom>()->Enemies();
+    for (const Ref<Object>& enemy : enemies) enemy->GetComponent<HealthSystem>()->KillEntity();
+    RunFrames();
+}
+
+}  // namespace duskar
