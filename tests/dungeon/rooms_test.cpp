@@ -47,6 +47,8 @@ protected:
         generator->SetLevelGraph(&Assets::Load<LevelGraph>(path));
         generator->SetTileSet(DungeonPhaseManager::GetDungeon()->GetTileSet());
         Hero().SetPosition(Vec2(100));
+        Level().root->Destroy();
+        RunFrames();
         const RoutineHandle generation = generator->StartRoutine(generator->Generate());
         EXPECT_TRUE(RunUntil([&] { return !generation.IsRunning(); }));
         return Room("Room");

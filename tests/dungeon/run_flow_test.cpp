@@ -90,6 +90,7 @@ TEST_F(RunFlowTest, FifteenLevelsLeadFromTheLobbyDoorToHardMode) {
 }
 
 TEST_F(RunFlowTest, TheFirstExitSpendsTheSavedLoadoutButNotTheCarriedOne) {
+    EnterLobby();
     Saved().SetWeaponActive("_LIGHTSWORD", 2);
     StartRun();
     Game().NextDungeonPhase();
@@ -98,6 +99,7 @@ TEST_F(RunFlowTest, TheFirstExitSpendsTheSavedLoadoutButNotTheCarriedOne) {
 
     EXPECT_EQ(Game().GetPlayer()->GetGunBehaviour()->GetWeaponObject()->GetWeaponRarityType(), WeaponRarityType::Epic);
     Launch();
+    EnterLobby();
     EXPECT_EQ(Saved().GetActiveWeaponId(), "_SWORD");
 }
 

@@ -38,6 +38,8 @@ void EngineTest::Press(Control control) {
 void EngineTest::MoveMouse(Vec2 screenPosition) { Send({MouseMoveEvent{screenPosition}}); }
 
 void EngineTest::ClickAt(Vec2 screenPosition) {
+    // After the gamepad, the first movement only frees the cursor.
+    if (Input::GetCursorLock() == CursorLock::Locked) MoveMouse(Input::MousePosition() + 50.0f);
     MoveMouse(screenPosition);
     Press(MouseButton::Left);
 }

@@ -1,6 +1,7 @@
 #include "support/game/run_test.h"
 
 #include "dungeon/cards/buff_card.h"
+#include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
@@ -10,6 +11,7 @@
 namespace duskar {
 namespace {
 
+constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.3f;
 constexpr float MAX_WALK_SECONDS = 20;
 
@@ -61,7 +63,9 @@ void RunTest::WaitForLevel() {
     if (!isOpen()) {
         ++cardOffers;
         RunSeconds(3);
-        Click(&Scenes::FindComponent<BuffCard>()->GetObject());
+        // With no room for another buff, the offer is passed by.
+        const bool isFull = Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= MAX_BUFFS;
+        Click(isFull ? "Offer/Column/Footer/Continue" : "Card 1");
         ASSERT_TRUE(RunUntil(isOpen));
     }
     HeroHealth().SetInvulnerable(true);
@@ -113,9 +117,7 @@ bool RunTest::WalkTo(Vec2 target) {
     return arrived;
 }
 
-bool RunTest::WalkThrough(const DoorInstance& door) {
-    return WalkTo(FarEnd(door).position + Vec2(door.facing) * 1.7f);
-}
+bool RunTest::WalkThrough(const DoorInstance& door) { return WalkTo(FarEnd(door).position + Vec2(door.facing) * 1.7f); }
 
 void RunTest::Clear(RoomInstance& room) {
     ASSERT_TRUE(RunUntil([] { return !Game().GameLogicStopped(); }));
