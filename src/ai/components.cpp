@@ -3,6 +3,7 @@
 #include "ai/bodies/boss_entity.h"
 #include "ai/bodies/bot_input.h"
 #include "ai/bodies/bot_pet.h"
+#include "ai/bodies/crowd_slip.h"
 #include "ai/enemy_ai.h"
 #include "ai/enemy_turns_manager.h"
 #include "ai/pet_ai.h"
@@ -20,6 +21,7 @@ void RegisterAi(Registry& registry) {
     registry.Add<BotPet>();
     registry.Add<BasicFollowBotInput>();
     registry.Add<StaticBotInput>();
+    registry.Add<CrowdSlip>();
 
     // The special attacks, which are added to an entity by these names.
 }

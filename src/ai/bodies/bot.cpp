@@ -40,7 +40,9 @@ Vec2 Bot::CalculateVelocity() { return IsFrozen() ? Vec2(0) : GetEntityInput()->
 void Bot::HandleRunning() {
     const bool moving = Length(EntityRigidbody()->Velocity()) > STANDING_SPEED;
     if (moving) _entityAI->UpdateAIPosition();
-    EntityAnimator()->SetBool(IS_RUNNING, moving && !IsFrozen());
+    // One that is only shoved along by a crowd keeps its feet still.
+    const bool meansTo = GetEntityInput()->IsMoving() || IsDashed();
+    EntityAnimator()->SetBool(IS_RUNNING, moving && meansTo && !IsFrozen());
     EntityAnimator()->SetBool(IS_WINDING_UP, _entityAI->IsAttack() && LookTarget());
 }
 
