@@ -4,6 +4,7 @@
 #include <set>
 
 #include "ai/bodies/bot.h"
+#include "ai/bodies/bot_input.h"
 #include "ai/enemy_turns_manager.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/profile/entity_profile.h"
@@ -179,6 +180,24 @@ TEST_F(EnemyAITest, APooledEnemyComesBackWithoutItsSpecialAttacksAndFightsAgain)
     ASSERT_EQ(second, first);
     const auto& attacks = WatchAttacks(*second);
     EXPECT_TRUE(RunUntil([&] { return !attacks.empty(); }));
+}
+
+TEST_F(EnemyAITest, AStaticBodyWalksOnlyWhileItsInputIsToldToFollow) {
+    const Ref<Object> statue = Spawn(R"(
+use: templates/entities/enemy
+position: [-7, 0]
+components: {BasicFollowBotInput: remove, StaticBotInput: {}, EnemyAI: {idleAtBeggining: true}}
+)");
+    const auto input = statue->GetComponent<BotInput>();
+    auto follow = std::make_unique<FollowBotState>(*input);
+    follow->SetFollowTarget(&GetPlayer()->GetObject());
+    input->ChangeState(std::move(follow));
+    ASSERT_TRUE(RunUntil([&] { return statue->Position().x > -6; }));
+
+    input->ChangeState(BaseBotState::Empty(*input));
+    statue->GetComponent<EnemyAI>()->SetWandering();
+    RunSeconds(1);
+    EXPECT_NEAR(statue->Position().x, -6, 0.1f);
 }
 
 }  // namespace

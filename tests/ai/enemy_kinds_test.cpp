@@ -64,7 +64,7 @@ private:
 };
 
 TEST_F(ArenaTest, GroupsGetRoundCoverWithoutStickingOrWalkingOnTheSpot) {
-    const std::string kinds[] = {"plains/bandit",       "plains/troll",   "dungeon/spider", "castle/knight_archer",
+    const std::string kinds[] = {"plains/bandit",        "plains/troll",  "dungeon/spider", "castle/knight_archer",
                                  "castle/vampire_feral", "dungeon/golem", "inferno/demon"};
     std::set<size_t> attackers;
     for (int seed = 1; seed <= 30; ++seed) {
@@ -87,7 +87,8 @@ TEST_F(ArenaTest, GroupsGetRoundCoverWithoutStickingOrWalkingOnTheSpot) {
             const size_t index = enemies.size();
             enemies.push_back(SpawnEnemy(kind, freeSpot(), {.takesTurns = index % 3 == 2}));
             watches.emplace_back(enemies.back()->GetBot());
-            enemies.back()->OnAttackPressed.Subscribe(GetPlayer().Get(), [&attackers, index] { attackers.insert(index); });
+            enemies.back()->OnAttackPressed.Subscribe(GetPlayer().Get(),
+                                                      [&attackers, index] { attackers.insert(index); });
         }
 
         for (int frame = 0; frame < 25 * 60; ++frame) {

@@ -97,5 +97,22 @@ TEST_F(PetTest, ASavedIndexThatNamesNoPetBringsNone) {
     EXPECT_FALSE(PlayerPet::Instance->HasAlreadyAPet());
 }
 
+TEST_F(PetTest, APetsIndexCountsOnlyThePetsOfTheShopList) {
+    PlayerPet::Instance->GetObject().Destroy();
+    RunFrames();
+    Spawn(R"(
+components:
+  PlayerPet:
+    petTemplate: templates/entities/pet
+    itemShopListSO:
+      itemShopList:
+        - {type: AllyItemShopSO, allyProfileSO: records/pets/pup, playerNameKey: _PET_PUP, fullAllySprite: pets/pup/figure}
+        - {type: BuffsItemShopSO, buffSO: records/buffs/DamageBuff}
+        - {type: AllyItemShopSO, allyProfileSO: records/pets/owl, playerNameKey: _PET_OWL, fullAllySprite: pets/owl/figure}
+)");
+    SpawnPet("owl");
+    EXPECT_EQ(Saved().GetPetIndex(), 1);
+}
+
 }  // namespace
 }  // namespace duskar

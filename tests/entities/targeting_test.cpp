@@ -44,8 +44,14 @@ TEST_F(TargetingTest, ThePlayerAimsAtTheNearestAndPrefersWhatIsAhead) {
 
 TEST_F(TargetingTest, ATargetIsDroppedOnceItCannotBeHit) {
     const std::pair<const char*, void (*)(HealthSystem&)> endings[] = {
-        {"behind cover", [](HealthSystem& target) { target.GetObject().SetPosition({0, 4}); }},
-        {"out of range", [](HealthSystem& target) { target.GetObject().SetPosition({8.6f, -4.5f}); }},
+        {"behind cover",
+         [](HealthSystem& target) {
+             target.GetObject().SetPosition({0, 4});
+         }},
+        {"out of range",
+         [](HealthSystem& target) {
+             target.GetObject().SetPosition({8.6f, -4.5f});
+         }},
         {"invulnerable", [](HealthSystem& target) { target.SetInvulnerable(true); }},
         {"dead", [](HealthSystem& target) { target.KillEntity(); }},
         {"switched off", [](HealthSystem& target) { target.GetObject().SetActive(false); }},
@@ -94,11 +100,11 @@ TEST_F(TargetingTest, AnEnemyNoticesWhatIsInFrontOrNearOrHitsIt) {
         bool hit;
         bool notices;
     };
-    for (const Case& each : {Case{"in front", {5, 0}, DirectionOf(205), false, true},
-                             Case{"at the side", {5, 0}, DirectionOf(215), false, false},
-                             Case{"right behind", {2, 0}, {1, 0}, false, true},
-                             Case{"behind cover", {0, 4}, {0, -1}, false, false},
-                             Case{"hit from behind cover", {0, 4}, {0, 1}, true, true}}) {
+    for (const Case& each :
+         {Case{"in front", {5, 0}, DirectionOf(205), false, true},
+          Case{"at the side", {5, 0}, DirectionOf(215), false, false},
+          Case{"right behind", {2, 0}, {1, 0}, false, true}, Case{"behind cover", {0, 4}, {0, -1}, false, false},
+          Case{"hit from behind cover", {0, 4}, {0, 1}, true, true}}) {
         const auto sentry = SpawnSentry(each.position, each.look);
         RunFrames();
         if (each.hit) sentry->GetBot()->GetHealthSystem()->Damage(1, {});
