@@ -49,7 +49,8 @@ void RunTest::EnterLobby() {
 }
 
 void RunTest::StartRun() {
-    MarkCutscenesSeen();
+    // The long-lived keepers have filled their tables by the time a player leaves the lobby.
+    EnterLobby();
     LoadScene("SC_DungeonTesting");
     WaitForLevel();
 }

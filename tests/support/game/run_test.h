@@ -14,7 +14,7 @@ class HealthSystem;
 class RunTest : public GameTest {
 protected:
     void EnterLobby();
-    /// Straight into the first level, without the lobby.
+    /// Into the first level, without walking through the door.
     void StartRun();
     /// Until the curtain has opened. Takes a card when they are offered.
     void WaitForLevel();
