@@ -31,6 +31,7 @@
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
+#include "services/ads/ads_management.h"
 
 namespace duskar {
 namespace {
@@ -74,7 +75,10 @@ void ReleaseBossMusic() {
     AudioManager::UnloadSound(ActionType::WindAfterBoss);
 }
 
-void LeaveForScene(int index) { Scenes::Load(index); }
+void LeaveForScene(int index) {
+    Scenes::Load(index);
+    AdsManagement::ShowInterstitialAd();
+}
 
 }  // namespace
 
