@@ -97,7 +97,7 @@ TEST_F(CardOfferTest, NoBuffComesAgainBeforeTheOthersNorThePetsWithoutAPet) {
         Open(0.5f);
         for (const BuffSO* buff : Offered()) seen.insert(buff);
         PhaseBuffManager::Instance->HideBuffs(true);
-        if (offer <= offerable / 3) EXPECT_THAT(seen, SizeIs(3 * offer));
+        if (offer <= offerable / 3) { EXPECT_THAT(seen, SizeIs(3 * offer)); }
     }
     EXPECT_FALSE(seen.contains(&PetBuff()));
 }
@@ -135,7 +135,7 @@ TEST_F(CardOfferTest, AFourthBuffTakesThePlaceOfOneHeldWhichCanBeOfferedAgain) {
     EXPECT_EQ(Row(), before) << "a second click takes the choice back";
 
     // The gamepad's focus follows each step.
-    Press(PadButton::DPadRight);
+    Press(PadButton::Right);
     ASSERT_EQ(UI::Selected()->Name(), "Card 2");
     for (int step = 0; step < 3; ++step) {
         EXPECT_EQ(Held(), before);

@@ -6,6 +6,7 @@
 #include "dungeon/pickups/interactable_potion.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/widgets/button.h"
 
 namespace duskar {
 namespace {

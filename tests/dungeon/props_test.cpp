@@ -104,7 +104,7 @@ TEST_F(PropTest, ADoorFiresForThePlayerOnceALevelAndIsNotSpentWhileTheGameIsFroz
     const Ref<Object> door = Spawn(R"(
 use: templates/props/door
 position: [4, 0]
-components: {OnTriggerAction: {onTrigger: ".:Emit(1)"}, ParticleEffect: {lifetime: 99}})");
+components: {OnTriggerAction: {onTrigger: '.:Emit(1)'}, ParticleEffect: {lifetime: 99}})");
     const auto firingsAfterAVisit = [&] {
         for (const Vec2 position : {door->Position(), Vec2(0)}) {
             GetPlayer()->GetObject().SetPosition(position);
