@@ -40,7 +40,9 @@ protected:
         Click(name);
         RunSeconds(0.3f);
     }
-    void WaitUntilClosed() { ASSERT_TRUE(RunUntil([] { return !LoadingManager::Instance->IsLoading(); })); }
+    void WaitUntilClosed() {
+        ASSERT_TRUE(RunUntil([] { return !LoadingManager::Instance->IsLoading(); }));
+    }
     void Take(std::string_view name) {
         Open();
         Click(name);
@@ -97,7 +99,9 @@ TEST_F(CardOfferTest, NoBuffComesAgainBeforeTheOthersNorThePetsWithoutAPet) {
         Open(0.5f);
         for (const BuffSO* buff : Offered()) seen.insert(buff);
         PhaseBuffManager::Instance->HideBuffs(true);
-        if (offer <= offerable / 3) { EXPECT_THAT(seen, SizeIs(3 * offer)); }
+        if (offer <= offerable / 3) {
+            EXPECT_THAT(seen, SizeIs(3 * offer));
+        }
     }
     EXPECT_FALSE(seen.contains(&PetBuff()));
 }

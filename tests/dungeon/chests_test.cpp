@@ -17,7 +17,7 @@ using testing::SizeIs;
 
 class ChestTest : public LootTest {
 protected:
-    static constexpr Vec2 JUST_AHEAD{0, 1};
+    static constexpr Vec2 JUST_AHEAD{0, 0.7f};
 
     /// Opens a new chest, and names what it held.
     std::string OpenChest() {
@@ -73,6 +73,7 @@ TEST_F(ChestTest, TheLastHardChestsHoldNoCommonWeapons) {
     GameManager::HardModeActive = true;
     arenaPhase = DungeonPhase::Phase_5;
     LoadArena();
+    RunSeconds(1);
     for (int i = 0; i < 80; ++i) {
         ASSERT_EQ(OpenChest(), "Weapon");
         ASSERT_NE(Lying<InteractableWeapon>().front()->GetWeaponObject()->GetWeaponRarityType(),

@@ -22,7 +22,8 @@ protected:
     /// A loot record from the text of its tables and of its rarities.
     const LootTableSO& Loot(const std::string& tables, const std::string& rarities = "") {
         const std::string path = "test/loot_" + std::to_string(++_records);
-        Assets::Define(path, "{type: LootTableSO, lootTableList: [" + tables + "], rarityChancesList: [" + rarities + "]}");
+        Assets::Define(path,
+                       "{type: LootTableSO, lootTableList: [" + tables + "], rarityChancesList: [" + rarities + "]}");
         return Assets::Load<LootTableSO>(path);
     }
 
@@ -47,7 +48,8 @@ protected:
     PlayerManaSystem& Mana() const { return *PlayerPart<PlayerManaSystem>(); }
 
     static int CountOf(const std::string& name) {
-        return StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, name)->statistic->StatisticCount();
+        return StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, name)
+            ->statistic->StatisticCount();
     }
 
 private:

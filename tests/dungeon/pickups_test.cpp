@@ -100,6 +100,7 @@ TEST_F(PickUpTest, WithBothSlotsFullAFloorWeaponChangesPlacesWithTheHands) {
     const WeaponObjectPtr bow = Weapon("ranged/bow");
     const WeaponObjectPtr katana = Weapon("melee/katana", WeaponRarityType::Epic);
     Lay(bow);
+    Keeper().SetCurrentBookWeapons();
     EXPECT_EQ(Keeper().GetBookWeaponType(bow->Stats()->weaponNameKey), BookWeaponType::Known);
     Press(Key::E);
     EXPECT_EQ(Hands().GetWeaponObject(), bow);
@@ -147,7 +148,7 @@ TEST_F(PickUpTest, OnThePhoneAButtonStandsInForTheGlyph) {
     EXPECT_FALSE(lying->GetObject().Find("Prompt/Sign/Glyph")->IsActive());
 
     RunSeconds(0.5f);
-    const Ref<Object> button = FindObject("Interact");
+    const Ref<Object> button = FindObject("InteractButton");
     Click(button);
     RunSeconds(0.5f);
     EXPECT_EQ(Hands().GetWeaponObject(), bow);

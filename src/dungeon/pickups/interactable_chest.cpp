@@ -62,7 +62,7 @@ void InteractableChest::OnSelected(Entity& player) {
     if (!_chestSO || std::exchange(_isOpen, true)) return;
     _objectSpriteRenderer->SetSprite(_chestSO->OpenSprite());
     StatisticsManager::Instance->IncreaseStatisticValue(StatisticGroupType::General, "Chest_Opened", 1);
-    AudioManager::Instance->PlaySound(ActionType::OpenChest);
+    AudioManager::PlaySound(ActionType::OpenChest);
     OnOpened.Raise();
 
     const auto hands = player.GetComponent<PlayerGunBehaviour>();

@@ -18,7 +18,7 @@ InteractableCoin& InteractableCoin::SetCoinType(std::string_view name) {
     const std::optional<CoinType> type = EnumFromName<CoinType>(name);
     if (!type) throw std::invalid_argument("\"" + std::string(name) + "\" is no kind of coin");
     _coinType = *type;
-    AudioManager::Instance->PlaySound(ActionType::CoinDrop);
+    AudioManager::PlaySound(ActionType::CoinDrop);
     return *this;
 }
 
@@ -31,7 +31,7 @@ void InteractableCoin::OnReachTarget() {
     SelectableApproachable::OnReachTarget();
     if (_coinType == CoinType::Gold) CoinsManager::Instance->AddGoldCoins(GOLD_PER_COIN);
     if (_coinType == CoinType::Silver) CoinsManager::Instance->AddSilverCoins(1, true);
-    AudioManager::Instance->PlaySound(ActionType::CoinDrop);
+    AudioManager::PlaySound(ActionType::CoinDrop);
 }
 
 }  // namespace duskar

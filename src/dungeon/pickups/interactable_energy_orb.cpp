@@ -23,7 +23,7 @@ void InteractableEnergyOrb::OnReachTarget() {
     SelectableApproachable::OnReachTarget();
     _curPlayer->GetComponent<PlayerManaSystem>()->AddMana(_energyValue);
     StatisticsManager::Instance->IncreaseStatisticValue(StatisticGroupType::General, "Orbs_Collected", 1);
-    AudioManager::Instance->PlaySound(ActionType::CoinPickup);
+    AudioManager::PlaySound(ActionType::CoinPickup);
 }
 
 }  // namespace duskar

@@ -63,7 +63,7 @@ void InteractablePotion::OnSelected(Entity& player) {
     for (const char* statistic : {"Potions_Used", traits.statistic}) {
         StatisticsManager::Instance->IncreaseStatisticValue(StatisticGroupType::General, statistic, 1);
     }
-    AudioManager::Instance->PlaySound(traits.sound);
+    AudioManager::PlaySound(traits.sound);
     UtilsClass::PopupDamage(player.Position() + PotionPopUpOffset, amount, traits.popup, true);
     Release();
 }

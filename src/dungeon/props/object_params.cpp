@@ -59,7 +59,7 @@ void ObjectParams::DestroyableObject_OnDead() {
     const ObjectParamsSO& kind = *_objectParamsSO;
     if (!kind.objectParticles || kind.objectParticles->frames.empty()) return;
     UtilsClass::SpawnDestroyableParticles(Position(), kind.objectParticles->frames);
-    if (kind.objectDestructionAudio) AudioManager::Instance->PlaySound(kind.objectDestructionAudio);
+    if (kind.objectDestructionAudio) AudioManager::PlaySound(kind.objectDestructionAudio);
     if (kind.lootTableSO && !DungeonPhaseManager::IsLobby()) kind.lootTableSO->DropLoot(GetObject());
 }
 

@@ -26,7 +26,7 @@ void OnTriggerAction::OnTriggerEnter(Collider& other) {
     if (GameManager::Instance && GameManager::Instance->GameLogicStopped()) return;
     _playerEnter = true;
     _onTrigger.Raise();
-    AudioManager::Instance->PlaySound(ActionType::Teleport);
+    AudioManager::PlaySound(ActionType::Teleport);
 }
 
 void OnTriggerAction::NextDungeonPhase() {

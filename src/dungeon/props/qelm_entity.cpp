@@ -31,7 +31,7 @@ void QelmEntity::Start() {
 }
 
 void QelmEntity::InvokeQelm() {
-    AudioManager::Instance->PlaySound(ActionType::GameOver);
+    AudioManager::PlaySound(ActionType::GameOver);
     const Vec2 position = GameManager::Instance->PlayerTransform()->Position();
     const Ref<Object> apparition = _qelmTemplate->Instantiate({.parent = {}, .position = position, .active = {}});
     VignetteController::Instance->PulseVignette(Color::Black().WithAlpha(GLOOM_ALPHA), GLOOM_SECONDS);
