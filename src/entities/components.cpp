@@ -5,7 +5,14 @@
 #include "entities/buffs/weapon_buffs.h"
 #include "entities/feedback/damage_visual.h"
 #include "entities/feedback/entity_damage_glow.h"
+#include "entities/hazards/air_bullet.h"
+#include "entities/hazards/cross_bullet.h"
+#include "entities/hazards/dash_damage.h"
+#include "entities/hazards/drop_bullet.h"
+#include "entities/hazards/explosion_effect.h"
+#include "entities/hazards/fire_breath.h"
 #include "entities/hazards/fire_effect.h"
+#include "entities/hazards/fireball_floor_follower.h"
 #include "entities/health/boss_destroy_on_dead.h"
 #include "entities/health/dummy_system.h"
 #include "entities/health/health_bar_visual.h"
@@ -111,6 +118,14 @@ void RegisterEntities([[maybe_unused]] Registry& registry) {
     registry.Add<ThrowProjectile>();
     registry.Add<ProjectileWallCollider>();
     registry.Add<ProjectileImpact>();
+
+    registry.Add<AirBullet>();
+    registry.Add<CrossBullet>();
+    registry.Add<DropBullet>();
+    registry.Add<ExplosionEffect>();
+    registry.Add<FireballFloorFollower>();
+    registry.Add<FireBreath>();
+    registry.Add<DashDamage>();
 }
 
 }  // namespace duskar

@@ -1,6 +1,7 @@
 #include "entities/weapons/melee_attack.h"
 
 #include "entities/entity.h"
+#include "entities/hazards/drop_bullet.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "platform/assets/fields.h"
@@ -16,6 +17,8 @@ void MeleeAttack::OnCreate() {
 }
 
 void MeleeAttack::OnTriggerEnter(Collider& other) {
+    if (const Ref<DropBullet> drop = other.GetComponent<DropBullet>()) drop->DeactiveBullets();
+
     const Ref<IDamageable> target = other.GetComponent<IDamageable>();
     if (!target || target->DamageTeam() == TeamEnum::None || HasAny(target->DamageTeam(), _teamAttack)) return;
     target->Damage(_gunBehaviour->MeleeDamage(), _gunBehaviour);
