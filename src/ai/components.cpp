@@ -1,5 +1,6 @@
 #include "ai/components.h"
 
+#include "ai/behaviours/bases/counter_behaviour.h"
 #include "ai/bodies/boss_entity.h"
 #include "ai/bodies/bot_input.h"
 #include "ai/bodies/bot_pet.h"
@@ -24,6 +25,7 @@ void RegisterAi(Registry& registry) {
     registry.Add<CrowdSlip>();
 
     // The special attacks, which are added to an entity by these names.
+    registry.Add<CounterBehaviour>();
 }
 
 }  // namespace duskar

@@ -73,6 +73,8 @@ void EnemyAI::UpdateStartPosition(Vec2 point) {
 
 void EnemyAI::GameManager_OnGameLogicRestart() {
     if (GetBot()->GetHealthSystem()->IsDead()) return;
+    // A boss sleeps through the opening of its level, and wakes when its card is gone.
+    if (_idleAtBeggining) return;
     _consecutiveAttacks = false;
     if (_isDoingBehaviour) return;
     SetWandering();

@@ -4,6 +4,9 @@
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
 #include "entities/profile/entity_profile.h"
+#include "entities/weapons/gun_behaviour.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/rigidbody.h"
 
 namespace duskar {
 
@@ -38,5 +41,16 @@ void EntityBehaviour::GameManager_OnGameLogicRestart() {
 }
 
 const EntityProfileSO& EntityBehaviour::Kind() const { return *GetComponent<EntityProfile>()->GetEntityProfileSO(); }
+
+GunBehaviour& EntityBehaviour::Gun() const { return *_entity->GetGunBehaviour(); }
+
+Animator& EntityBehaviour::BodyAnimator() const { return *_entity->EntityAnimator(); }
+
+void EntityBehaviour::MakeStationary() {
+    _entity->EntityRigidbody()->SetType(BodyType::Kinematic);
+    _entity->SetMinEntitySpeed(0);
+    _entity->StopEntityMovement(true);
+    Gun().ToggleWeaponVisibility(false);
+}
 
 }  // namespace duskar

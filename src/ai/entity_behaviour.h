@@ -1,11 +1,17 @@
 #pragma once
 
+#include <initializer_list>
+#include <type_traits>
+#include <utility>
+
 #include "platform/scene/component.h"
 
 namespace duskar {
 
+class Animator;
 class Entity;
 class EntityProfileSO;
+class GunBehaviour;
 class HealthSystem;
 
 /// A special attack. The AI picks one that is ready, walks to within its trigger distance, stands for its preparation
@@ -47,6 +53,21 @@ protected:
 
     /// The entity's kind, whose references the attack reads with `UtilsClass::GetReference`.
     const EntityProfileSO& Kind() const;
+    GunBehaviour& Gun() const;
+    Animator& BodyAnimator() const;
+    /// Roots the entity to the spot for good, and hides its weapon.
+    void MakeStationary();
+
+    /// A value that changes as health falls: that of the last step whose fraction the health is below.
+    ///
+    ///     const int throws = ByHealth(1, {{1, 2}, {0.5f, 3}});  // 2 when hurt, 3 below half
+    template <class T>
+    T ByHealth(T value, std::initializer_list<std::pair<float, std::type_identity_t<T>>> steps) const {
+        for (const auto& [fraction, stepValue] : steps) {
+            if (IsHealthLessThanPercentage(fraction)) value = stepValue;
+        }
+        return value;
+    }
 
 private:
     Ref<Entity> _entity;

@@ -1,6 +1,8 @@
 #include "screens/components.h"
 
 #include "platform/assets/registry.h"
+#include "screens/boss/boss_manager_ui.h"
+#include "screens/boss/boss_presentation.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/device_glyph.h"
 #include "screens/hud/display_manager.h"
@@ -29,6 +31,8 @@ void RegisterScreens(Registry& registry) {
     registry.Add<DisplayManager>();
     registry.Add<VignetteController>();
     registry.Add<EnemyIndicator>();
+    registry.Add<BossManagerUI>();
+    registry.Add<BossPresentation>();
     registry.Add<HardmodeUI>();
     registry.Add<TotemIconUI>();
     registry.Add<DeviceGlyph>();

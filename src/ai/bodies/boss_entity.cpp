@@ -1,13 +1,29 @@
 #include "ai/bodies/boss_entity.h"
 
+#include "dungeon/rooms/dungeon_handler.h"
 #include "entities/health/health_system.h"
+#include "screens/boss/boss_manager_ui.h"
 
 namespace duskar {
+namespace {
 
-void BossEntity::OnEnable() { GetHealthSystem()->SetInvulnerable(true); }
+void HideBars() {
+    if (BossManagerUI::Instance) BossManagerUI::Instance->DisableEntity();
+}
 
-void BossEntity::OnDisable() { Bot::OnDisable(); }
+}  // namespace
 
-void BossEntity::OnDestroy() {}
+void BossEntity::OnEnable() {
+    // In a dungeon, its room introduces it when the player walks in.
+    if (!DungeonHandler::Instance) BossManagerUI::Instance->SetEntity(*this);
+    GetHealthSystem()->SetInvulnerable(true);
+}
+
+void BossEntity::OnDisable() {
+    Bot::OnDisable();
+    HideBars();
+}
+
+void BossEntity::OnDestroy() { HideBars(); }
 
 }  // namespace duskar

@@ -1,5 +1,6 @@
 #include "dungeon/rooms/detection_room.h"
 
+#include "ai/bodies/boss_entity.h"
 #include "ai/entity_ai.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/minimap/minimap_manager.h"
@@ -8,6 +9,7 @@
 #include "entities/health/health_system.h"
 #include "framework/audio/audio_manager.h"
 #include "progression/statistics/statistics_manager.h"
+#include "screens/boss/boss_manager_ui.h"
 
 namespace duskar {
 
@@ -53,6 +55,9 @@ void DetectionRoom::SpawnRoomEnemies() {
 
 void DetectionRoom::CheckEnemiesState() {
     std::erase_if(_enemies, [](const Ref<Object>& enemy) { return !enemy; });
+    for (auto enemy = _enemies.rbegin(); enemy != _enemies.rend(); ++enemy) {
+        if (const auto boss = (*enemy)->GetComponent<BossEntity>()) BossManagerUI::Instance->SetEntity(*boss);
+    }
 }
 
 void DetectionRoom::OnEnemyDead(HealthSystem& health) {

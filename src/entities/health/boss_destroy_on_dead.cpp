@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/fields.h"
 #include "platform/audio/audio_clip.h"
+#include "screens/boss/boss_manager_ui.h"
 
 namespace duskar {
 namespace {
@@ -41,6 +42,7 @@ Routine BossDestroyOnDead::IBossDeath(Ref<EnemyAI> enemyAI) {
 
     const auto* boss = dynamic_cast<const BossProfileSO*>(GetEntity().GetEntityProfile()->GetEntityProfileSO());
     if (boss) co_await IExplode(boss->explosionDeathSO);
+    BossManagerUI::Instance->StopBossMusic();
     DropLootAndRelease();
 }
 

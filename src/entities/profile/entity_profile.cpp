@@ -79,6 +79,7 @@ void EntityProfile::TakeKindOfPhase() {
 void EntityProfile::SetEntityProfileSO(const EntityProfileSO* record) {
     _entityProfileSO = record;
     _entitySkin->SetEntitySkinSO(record->entitySkinSO);
+    ApplyRig();
     if (record->animatorController) _entity->EntityAnimator()->SetController(record->animatorController);
     ApplyBody();
     ApplyWeapon();
@@ -91,6 +92,24 @@ void EntityProfile::SetEntityProfileSO(const EntityProfileSO* record) {
     if (const auto enemyAI = GetComponent<EnemyAI>()) enemyAI->SetTimeBetweenBehaviours(record->behaviourCooldown);
     SetRandomShinyEntitySkin();
     if (GameManager::HardModeActive) SetHardModeEntity();
+}
+
+void EntityProfile::ApplyRig() {
+    const auto* boss = dynamic_cast<const BossProfileSO*>(_entityProfileSO);
+    if (!boss || !boss->rig) return;
+
+    // The new pieces come out of the rig's root, and the old ones go away with it.
+    Object& figure = _entity->EntityAnimator()->GetObject();
+    const std::vector<Ref<Object>> oldPieces = figure.Children();
+    const Ref<Object> root = boss->rig->Instantiate({.parent = &figure});
+    for (const Ref<Object>& piece : std::vector(root->Children())) piece->SetParent(&figure, Object::Keep::Local);
+    for (const Ref<Object>& piece : oldPieces) piece->SetParent(root);
+    root->SetActive(false);
+    root->SetParent({});
+    root->Destroy();
+
+    _entity->EntityAnimator()->Rebind();
+    GetComponent<EntityDamageGlow>()->AssignMaterial(nullptr, false);
 }
 
 void EntityProfile::ApplyBody() {

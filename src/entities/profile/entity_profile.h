@@ -45,6 +45,7 @@ protected:
 private:
     void DungeonPhaseManager_OnPhaseChanged();
     void TakeKindOfPhase();
+    void ApplyRig();
     void ApplyBody();
     void ApplyWeapon();
     void ApplyHealth();

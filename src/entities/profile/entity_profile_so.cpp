@@ -74,6 +74,7 @@ float EntityProfileSO::Speed() const {
 
 void BossProfileSO::Describe(Fields<BossProfileSO>& fields) {
     EntityProfileSO::Describe(fields);
+    fields.Optional("rig", &BossProfileSO::rig);
     fields.Required("explosionDeathSO", &BossProfileSO::explosionDeathSO);
     fields.Optional("bossSubname", &BossProfileSO::bossSubname);
     fields.Optional("bossSubnameKey", &BossProfileSO::bossSubnameKey);

@@ -15,6 +15,7 @@ class EntitySkinSO;
 class ExplosionDeathSO;
 class LootTableSO;
 class ReferenceSO;
+class Template;
 class WeaponList;
 
 template <class T>
@@ -130,6 +131,8 @@ public:
 
     SpritePtr VisualizeSprite() const override { return bossSplashArt; }
 
+    /// Its children take the place of the common figure's.
+    const Template* rig = nullptr;
     const ExplosionDeathSO* explosionDeathSO = nullptr;
     std::string bossSubname;
     std::string bossSubnameKey;
