@@ -1,6 +1,7 @@
 #include "ai/components.h"
 
 #include "ai/behaviours/bases/counter_behaviour.h"
+#include "ai/behaviours/kamikaze_behaviour.h"
 #include "ai/bodies/boss_entity.h"
 #include "ai/bodies/bot_input.h"
 #include "ai/bodies/bot_pet.h"
@@ -26,6 +27,7 @@ void RegisterAi(Registry& registry) {
 
     // The special attacks, which are added to an entity by these names.
     registry.Add<CounterBehaviour>();
+    registry.Add<KamikazeBehaviour>();
 }
 
 }  // namespace duskar
