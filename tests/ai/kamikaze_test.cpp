@@ -1,7 +1,7 @@
 #include "ai/bodies/bot.h"
 #include "ai/enemy_ai.h"
-#include "framework/audio/audio_manager.h"
 #include "entities/profile/reference_so.h"
+#include "framework/audio/audio_manager.h"
 #include "support/game/arena_test.h"
 
 namespace duskar {
