@@ -1,7 +1,16 @@
 #include "ai/components.h"
 
 #include "ai/behaviours/bases/counter_behaviour.h"
+#include "ai/behaviours/dragon/dash_behaviour.h"
+#include "ai/behaviours/dragon/fire_breath_behaviour.h"
+#include "ai/behaviours/goblin/air_bullets_behaviour.h"
+#include "ai/behaviours/goblin/around_attack_behaviour.h"
+#include "ai/behaviours/goblin/attack_front_back_behaviour.h"
 #include "ai/behaviours/kamikaze_behaviour.h"
+#include "ai/behaviours/knight/knight_cetro_behaviour.h"
+#include "ai/behaviours/knight/knight_invocation_behaviour.h"
+#include "ai/behaviours/monko/monko_behaviour.h"
+#include "ai/behaviours/wizard/mage_combinations_behaviour.h"
 #include "ai/bodies/boss_entity.h"
 #include "ai/bodies/bot_input.h"
 #include "ai/bodies/bot_pet.h"
@@ -27,6 +36,15 @@ void RegisterAi(Registry& registry) {
 
     // The special attacks, which are added to an entity by these names.
     registry.Add<CounterBehaviour>();
+    registry.Add<DashBehaviour>();
+    registry.Add<FireBreathBehaviour>();
+    registry.Add<AroundAttackBehaviour>();
+    registry.Add<AirBulletsBehaviour>();
+    registry.Add<AttackFrontBackBehaviour>();
+    registry.Add<KnightInvocationBehaviour>();
+    registry.Add<KnightCetroBehaviour>();
+    registry.Add<MageCombinationsBehaviour>();
+    registry.Add<MonkoBehaviour>();
     registry.Add<KamikazeBehaviour>();
 }
 

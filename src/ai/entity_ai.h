@@ -46,6 +46,8 @@ public:
     bool IsIdle() const { return _entityState == EntityState::Idle; }
     bool IsChase() const { return _entityState == EntityState::Chase; }
     bool IsAttack() const { return _entityState == EntityState::Attack; }
+    /// It stands in the preparation time of a special attack.
+    bool IsPreparingBehaviour() const { return _entityState == EntityState::TriggerBehaviour && !_isDoingBehaviour; }
 
     // Walking
 

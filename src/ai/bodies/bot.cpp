@@ -43,7 +43,8 @@ void Bot::HandleRunning() {
     // One that is only shoved along by a crowd keeps its feet still.
     const bool meansTo = GetEntityInput()->IsMoving() || IsDashed();
     EntityAnimator()->SetBool(IS_RUNNING, moving && meansTo && !IsFrozen());
-    EntityAnimator()->SetBool(IS_WINDING_UP, _entityAI->IsAttack() && LookTarget());
+    EntityAnimator()->SetBool(IS_WINDING_UP,
+                              (_entityAI->IsAttack() || _entityAI->IsPreparingBehaviour()) && LookTarget());
 }
 
 void Bot::EnemyAI_OnAttackPressed() {

@@ -34,7 +34,8 @@ void CounterBehaviour::OnAttack() {
 
 // A counter that has been switched off and on again no longer hears of its entity's death.
 void CounterBehaviour::AnswerUnlessCalledOff() {
-    if (_isWaitingForMelee && !GetEntity()->GetHealthSystem()->IsDead()) DoMeleeShot();
+    if (!IsEnabled() || GetEntity()->GetHealthSystem()->IsDead()) _isWaitingForMelee = false;
+    if (_isWaitingForMelee) DoMeleeShot();
 }
 
 void CounterBehaviour::DoMeleeShot() {

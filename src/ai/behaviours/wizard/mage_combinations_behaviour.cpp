@@ -1,0 +1,227 @@
+#include "ai/behaviours/wizard/mage_combinations_behaviour.h"
+
+#include "ai/behaviours/bases/counter_behaviour.h"
+#include "ai/enemy_ai.h"
+#include "dungeon/flow/game_manager.h"
+#include "entities/feedback/entity_damage_glow.h"
+#include "entities/hazards/fireball_floor_follower.h"
+#include "entities/profile/reference_so.h"
+#include "entities/weapons/distance_weapon_so.h"
+#include "entities/weapons/gun_behaviour.h"
+#include "entities/weapons/melee_weapon_so.h"
+#include "entities/weapons/weapon_list.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/pools/pool_manager.h"
+#include "framework/utils/chance.h"
+#include "platform/animation/animator.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace duskar {
+namespace {
+
+using UtilsClass::GetReference;
+
+constexpr std::string_view SHOW = "ShowHand";
+constexpr int SIGN_SOUND_REFERENCE = 0;
+constexpr int FIREBALL_SOUND_REFERENCE = 1;
+/// The first of three.
+constexpr int HAND_SPRITE_REFERENCE = 2;
+constexpr int HAND_MATERIAL_REFERENCE = 5;
+constexpr int GLOW_REFERENCE = 6;
+constexpr int COUNTER_WEAPON_REFERENCE = 7;
+
+constexpr std::array<std::string_view, 3> HAND_COLORS{"#34FD72", "#9F37FF", "#FFBE69"};
+constexpr std::array<Vec2, 3> HAND_GLOW_POSITIONS{{{0.131f, 0.153f}, {0.056f, -0.125f}, {-0.053f, -0.1f}}};
+constexpr float GLOW_SCALE = 0.42f;
+
+constexpr float SECONDS_BETWEEN_SPELLS = 1.19f;
+constexpr float SIGN_SECONDS = 0.285f;
+constexpr float HURT_SIGN_SECONDS = 0.19f;
+constexpr float COUNTER_REACH = 2.81f;
+constexpr float COUNTER_DELAY_SECONDS = 0.12f;
+
+constexpr int VOLLEYS_PER_CROSS = 5;
+constexpr float QUARTER_TURN = 90;
+constexpr float FULL_TURN = 360;
+constexpr int RING_PROJECTILES = 12;
+constexpr float CROSS_PAUSE_SECONDS = 0.5f;
+constexpr float RING_PAUSE_SECONDS = 0.25f;
+
+constexpr float FIREBALL_FOLLOW_SECONDS = 3;
+/// The time to step off the rune once it has stopped.
+constexpr float FIREBALL_FUSE_SECONDS = 0.5f;
+
+const DistanceWeaponSO& ListedWeapon(const EntityProfileSO& kind, int index) {
+    return dynamic_cast<const DistanceWeaponSO&>(*kind.weaponList->GetItemList().at(index));
+}
+
+}  // namespace
+
+const std::array<MageCombinationsBehaviour::MageHandCombination, 4> MageCombinationsBehaviour::COMBINATIONS{{
+    {MageCombination::horizontal, {0, 1, 2}, 2, StatsDebuffs::Paralysis},
+    {MageCombination::vertical, {1, 2, 0}, 2, StatsDebuffs::Poison},
+    {MageCombination::round, {2, 0, 1}, 4, StatsDebuffs::None},
+    {MageCombination::fireball, {2, 1, 0}, 0, StatsDebuffs::None},
+}};
+
+void MageCombinationsBehaviour::OnCreate() {
+    EntityBehaviour::OnCreate();
+    GetComponent<EnemyAI>()->SetTimeBetweenBehaviours(SECONDS_BETWEEN_SPELLS);
+
+    const Ref<Object> hand = BodyAnimator().GetObject().Find("SPR_RightArm");
+    hand->SetTag(std::string(EntityDamageGlow::OMIT_TAG));
+    _rightHandRenderer = hand->GetComponent<SpriteRenderer>();
+    _rightHandRenderer->SetMaterial(GetReference<MaterialPtr>(Kind(), HAND_MATERIAL_REFERENCE));
+    _rightHandRenderer->SetEnabled(false);
+    GetComponent<EntityDamageGlow>()->SetActiveGunRenderer(_rightHandRenderer);
+    GetComponent<EntityDamageGlow>()->CheckActiveGun(true);
+
+    const Ref<Object> glow = GetReference<const Template*>(Kind(), GLOW_REFERENCE)->Instantiate({.parent = hand});
+    glow->SetLocalScale(Vec2(GLOW_SCALE));
+    _glowRenderer = glow->GetComponent<SpriteRenderer>();
+    EnableGlow(false);
+}
+
+void MageCombinationsBehaviour::Start() {
+    EntityBehaviour::Start();
+    // The record is the boss's own, and each spell writes its look and damage into it.
+    _distanceWeaponSO = const_cast<DistanceWeaponSO*>(&ListedWeapon(Kind(), 0));
+    Gun().EquipWeapon(_distanceWeaponSO, false);
+    Gun().GunTip()->SetLocalPosition(_distanceWeaponSO->projectilePosition);
+    Gun().CleanGunSprite();
+
+    _counterBehaviour = GetComponent<CounterBehaviour>();
+    _counterBehaviour->SetMeleeMaxDistance(COUNTER_REACH);
+    _counterBehaviour->SetDelayToAttack(COUNTER_DELAY_SECONDS);
+    _counterBehaviour->SetMeleeToUse(GetReference<const MeleeWeaponSO*>(Kind(), COUNTER_WEAPON_REFERENCE));
+}
+
+// The spells
+
+void MageCombinationsBehaviour::TriggerBehaviour() { Cast(UtilsClass::PickRandom(COMBINATIONS).combination); }
+
+void MageCombinationsBehaviour::Cast(MageCombination combination) {
+    OnEndBehaviour = false;
+    StartRoutine(ISpell(COMBINATIONS.at(static_cast<size_t>(combination))));
+}
+
+Routine MageCombinationsBehaviour::ISpell(MageHandCombination spell) {
+    _counterBehaviour->SetEnabled(false);
+    _rightHandRenderer->SetEnabled(true);
+    EnableGlow(true);
+    if (spell.combination != MageCombination::fireball) DressWeapon(spell);
+    for (const int hand : spell.handOrder) {
+        ShowSign(hand);
+        co_await Seconds(IsHurt() ? HURT_SIGN_SECONDS : SIGN_SECONDS);
+    }
+
+    switch (spell.combination) {
+        case MageCombination::horizontal: co_await ICrossVolley(false); break;
+        case MageCombination::vertical: co_await ICrossVolley(true); break;
+        case MageCombination::round: RingVolley(); break;
+        case MageCombination::fireball: StartRoutine(IFloorFireball()); break;
+    }
+    if (spell.combination != MageCombination::fireball) co_await IExtraVolleys(spell.combination);
+
+    EndSpell();
+    OnEndBehaviour = true;
+}
+
+// Each cross covers the ground that was safe from the one before.
+Routine MageCombinationsBehaviour::IExtraVolleys(MageCombination after) {
+    if (IsHurt()) {
+        co_await Seconds(CROSS_PAUSE_SECONDS);
+        co_await ICrossVolley(after == MageCombination::horizontal);
+        co_await Seconds(CROSS_PAUSE_SECONDS);
+    }
+    if (IsHealthLessThanPercentage(0.69f)) {
+        RingVolley();
+        co_await Seconds(RING_PAUSE_SECONDS);
+    }
+    if (IsHealthLessThanPercentage(0.35f)) {
+        co_await ICrossVolley(after != MageCombination::vertical);
+        co_await Seconds(CROSS_PAUSE_SECONDS);
+    }
+}
+
+Routine MageCombinationsBehaviour::ICrossVolley(bool diagonal) {
+    for (int volley = 0; volley < VOLLEYS_PER_CROSS; ++volley) {
+        for (float angle = diagonal ? QUARTER_TURN / 2 : 0; angle < FULL_TURN; angle += QUARTER_TURN) {
+            Gun().ShootBullet(DirectionOf(angle), PoolObject::Projectile);
+        }
+        AudioManager::PlaySound(_distanceWeaponSO->shootAudio);
+        co_await Seconds(_distanceWeaponSO->fireRate);
+    }
+}
+
+void MageCombinationsBehaviour::RingVolley() {
+    _distanceWeaponSO->SetTotalSpreadAngle(FULL_TURN);
+    _distanceWeaponSO->maxProjectile = RING_PROJECTILES;
+    Gun().Shoot();
+}
+
+Routine MageCombinationsBehaviour::IFloorFireball() {
+    const auto fireball =
+        PoolManager::Instance->GetPooledObject<FireballFloorFollower>(PoolObject::FireballFloorFollower);
+    _fireFollowers.push_back(fireball);
+    fireball->SetFireball(&Gun());
+    for (float elapsed = 0; elapsed < FIREBALL_FOLLOW_SECONDS; elapsed += Time::Delta()) {
+        fireball->SetWarningPosition(GameManager::Instance->PlayerTransform()->Position());
+        co_await NextFrame();
+    }
+
+    const float fuse = ByHealth(FIREBALL_FUSE_SECONDS, {{0.5f, FIREBALL_FUSE_SECONDS / 2}});
+    co_await Seconds(fuse);
+    AudioManager::PlaySound(GetReference<const AudioClip*>(Kind(), FIREBALL_SOUND_REFERENCE));
+    fireball->InvokeExplosion();
+    std::erase(_fireFollowers, fireball);
+}
+
+void MageCombinationsBehaviour::DressWeapon(const MageHandCombination& spell) {
+    const DistanceWeaponSO& look = ListedWeapon(Kind(), 1 + static_cast<int>(spell.combination));
+    _distanceWeaponSO->SetProjectileImpactSprite(look.spriteProjectileLibraryAsset, look.spriteImpactLibraryAsset);
+    _distanceWeaponSO->SetShootAudio(look.shootAudio);
+    _distanceWeaponSO->SetProjectileHitAudio(look.projectileHitAudio);
+    _distanceWeaponSO->SetLightColors(look.lightColorPrimary, look.lightColorSecondary);
+    _distanceWeaponSO->SetBaseDamage(spell.baseDamage);
+    Gun().GetWeaponObject()->SetWeaponDebuff(spell.debuff);
+}
+
+void MageCombinationsBehaviour::EndSpell() {
+    Gun().GetWeaponObject()->SetWeaponDebuff(StatsDebuffs::None);
+    _counterBehaviour->SetEnabled(true);
+    EnableGlow(false);
+    _rightHandRenderer->SetEnabled(false);
+}
+
+void MageCombinationsBehaviour::GameManager_OnGameLogicRestart() {
+    EntityBehaviour::GameManager_OnGameLogicRestart();
+    StopAllRoutines();
+    EndSpell();
+    for (const Ref<FireballFloorFollower>& fireball : std::exchange(_fireFollowers, {})) {
+        if (fireball) fireball->Release();
+    }
+}
+
+// The hand
+
+void MageCombinationsBehaviour::ShowSign(int hand) {
+    _rightHandRenderer->SetSprite(GetReference<SpritePtr>(Kind(), HAND_SPRITE_REFERENCE + hand));
+    _glowRenderer->GetObject().SetLocalPosition(HAND_GLOW_POSITIONS.at(hand));
+    SetGlowColor(hand);
+    BodyAnimator().SetTrigger(SHOW);
+    AudioManager::PlaySound(GetReference<const AudioClip*>(Kind(), SIGN_SOUND_REFERENCE));
+}
+
+void MageCombinationsBehaviour::EnableGlow(bool enable) {
+    _rightHandRenderer->EditMaterial().SetKeyword("_OUTLINE_ON", enable);
+    _glowRenderer->GetObject().SetActive(enable);
+}
+
+void MageCombinationsBehaviour::SetGlowColor(int hand) {
+    const Color color = *Color::FromHex(HAND_COLORS.at(hand));
+    _rightHandRenderer->EditMaterial().SetColor("_OutlineColor", color);
+    _glowRenderer->SetColor(color);
+}
+
+}  // namespace duskar
