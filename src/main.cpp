@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "services/service_settings.h"
 
 int main(int argc, char** argv) try {
     duskar::EngineOptions options;
@@ -16,9 +17,15 @@ int main(int argc, char** argv) try {
     command.failure_message(CLI::FailureMessage::help);
     duskar::AddEngineOptions(command, options);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    std::filesystem::path servicesFile;
+    command.add_option("--services", servicesFile, "The servers' addresses, in place of data/services.yaml")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->type_name("FILE");
     CLI11_PARSE(command, argc, argv);
 
-    duskar::LaunchGame(options)->Run();
+    const auto engine = duskar::LaunchGame(options);
+    if (!servicesFile.empty()) duskar::ServiceSettings::Use(servicesFile);
+    engine->Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& exception) {
     std::cerr << "duskar: " << exception.what() << '\n';

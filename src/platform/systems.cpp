@@ -1,10 +1,13 @@
 // What the engine is made of.
+#include "platform/ads/placeholder_ad_network.h"
 #include "platform/animation/animation_system.h"
 #include "platform/assets/asset_store.h"
 #include "platform/assets/registry.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/main_thread.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
+#include "platform/net/http.h"
 #include "platform/physics/physics_system.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scene_changer.h"
@@ -13,6 +16,7 @@
 #include "platform/storage/settings_system.h"
 #include "platform/tween/tween_player.h"
 #include "platform/ui/ui_system.h"
+#include "platform/video/video_player.h"
 
 namespace duskar {
 
@@ -30,6 +34,8 @@ void Engine::AddSystems() {
     RegisterNavigation(*_registry);
     RegisterLayoutGenerator(*_registry);
     RegisterUI(*_registry);
+    _registry->Add<VideoPlayer>();
+    _registry->Add<PlaceholderAdNetwork>();
 
     // In the order in which each step of a frame calls them.
     AddSystem<AssetStore>();
@@ -45,6 +51,8 @@ void Engine::AddSystems() {
     AddSystem<AnimationSystem>();
     RegisterAnimation(*_registry);
     AddSystem<UISystem>();
+    AddSystem<HttpClient>();
+    AddSystem<MainThread>();
 }
 
 }  // namespace duskar

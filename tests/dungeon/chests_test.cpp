@@ -102,7 +102,8 @@ TEST_F(ChestTest, ThePedestalAsksUntilItHasGivenItsWeapon) {
     RunSeconds(1);
     Click(&popup.positive.button->GetObject());
     RunSeconds(1);
-    pedestal->GetComponent<InteractablePedestal>()->DropLoot();
+    EXPECT_THAT(Lying<InteractableWeapon>(), IsEmpty());
+    WatchAd();
     RunSeconds(LOOK_SECONDS);
     ASSERT_THAT(Lying<InteractableWeapon>(), SizeIs(1));
     EXPECT_FALSE(shown->GetObject().IsActive());

@@ -10,6 +10,7 @@
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "framework/utils/lists.h"
 #include "platform/render/sprite_renderer.h"
+#include "services/ads/ads_management.h"
 
 namespace duskar {
 namespace {
@@ -70,6 +71,10 @@ void InteractablePedestal::Accept(const Ref<Entity>& player) {
     // Through the selector, so that the prompt comes back when no video could be shown.
     player->GetObject().GetComponentInChildren<PlayerInteraction>()->StopHighlighted();
     _currentWeaponObject = player->GetGunBehaviour()->GetWeaponObject();
+    const auto reward = [self = Ref(this)] {
+        if (self) self->DropLoot();
+    };
+    AdsManagement::ShowRewardedAd(reward, {});
     Varnis::MessagePopupUIBase::Instance->HideUIElement();
 }
 

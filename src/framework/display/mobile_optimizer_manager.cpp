@@ -6,6 +6,7 @@
 #include "framework/utils/extensions.h"
 #include "platform/assets/fields.h"
 #include "platform/render/screen.h"
+#include "services/ads/ads_management.h"
 
 namespace duskar {
 namespace {
@@ -28,7 +29,7 @@ void MobileOptimizerManager::OnCreate() {
 }
 
 void MobileOptimizerManager::Update() {
-    if (!_ready || _isPaused || _hasOptimized || Time::RealDelta() <= 0) return;
+    if (!_ready || _isPaused || _hasOptimized || AdsManagement::IsAdShowingNow || Time::RealDelta() <= 0) return;
     TakeSample();
     _secondsLeft = _averageFps <= SLOW_FPS ? _secondsLeft - Time::RealDelta() : _timer;
     if (_secondsLeft <= 0) DropResolution();

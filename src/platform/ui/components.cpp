@@ -6,9 +6,11 @@
 #include "platform/ui/layout/linear_layout.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/debug_console.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
 #include "platform/ui/widgets/pointer_trigger.h"
 #include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/selection_trap.h"
 #include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text_input.h"
 #include "platform/ui/world_canvas.h"
@@ -37,6 +39,8 @@ void RegisterUI(Registry& registry) {
     registry.Add<TextInput>();
     registry.Add<OnScreenJoystick>();
     registry.Add<PointerTrigger>();
+    registry.Add<SelectionTrap>();
+    registry.Add<DebugConsole>();
 }
 
 }  // namespace duskar

@@ -8,6 +8,9 @@ namespace duskar {
 class GameTest : public EngineTest {
 protected:
     void Launch() override;
+
+    /// Waits for the ad that has just been asked for, and sits through it.
+    void WatchAd();
 };
 
 }  // namespace duskar
