@@ -62,6 +62,7 @@ void BossTest::FaceBoss(std::string_view name, float health, Vec2 position) {
     boss->GetEntityAI()->StopMovement();
     boss->GetHealthSystem()->SetShield(0);
     SetBossHealth(health);
+    PlayerPart<HealthSystem>()->ModifyMaxStat(BasicStatEnum::Health, SPARE_HEALTH, false, true);
     PlayerPart<HealthSystem>()->SetHealth(SPARE_HEALTH);
     PlayerPart<HealthSystem>()->SetShield(0);
     RunSeconds(0.5f);
