@@ -9,8 +9,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Every program sits beside data/ and baked/, which is how it finds them.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# Options structs are filled in part on purpose. g++ 12 reports overlapping copies inside std::string that are not there.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# Options structs are filled in part on purpose. g++ 12 reports overlapping copies and overflows inside std::string that are not there.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>
+                    $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
 if(DUSKAR_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -56,7 +56,9 @@ TEST_F(ArsenalTest, EveryCarriedWeaponIsNamedAndGainsWithEachRarity) {
 }
 
 TEST_F(ArsenalTest, EveryEnemyWeaponWarnsAndThenHurtsThePlayer) {
-    const std::vector<std::string> kinds = Assets::ListRecords("records/weapons/enemies");
+    std::vector<std::string> kinds = Assets::ListRecords("records/weapons/enemies");
+    // The arms that several kinds share are listed under them.
+    std::erase_if(kinds, [](const std::string& kind) { return kind.find("/arms/") != std::string::npos; });
     ASSERT_EQ(kinds.size(), 28u);
     for (const std::string& kind : kinds) {
         for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>(kind).GetItemList()) {

@@ -146,7 +146,11 @@ TEST_F(ControlsTest, AButtonShowsItsStateEvenIfSelectedWhileHidden) {
     UI::Select(back);
     window->SetActive(true);
     EXPECT_TRUE(shows("ui/button_red_selected"));
+    // Disabled while selected, it keeps the selected frame, dimmed, so that the selection stays in sight.
     window->GetComponent<CanvasGroup>()->SetInteractable(false);
+    EXPECT_TRUE(shows("ui/button_red_selected"));
+    EXPECT_LT(back->GetComponent<Image>()->Mesh().front().vertices[0].color.r, 1.0f);
+    UI::Select(nullptr);
     EXPECT_TRUE(shows("ui/button_red_disabled"));
 }
 
