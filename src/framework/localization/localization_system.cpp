@@ -38,9 +38,14 @@ void UpdateDictionary() {
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
+    std::string replaced;
+    size_t copied = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, copied)) {
+        replaced.append(text, copied, at - copied).append(to);
+        copied = at + from.size();
     }
+    if (copied == 0) return;
+    text = replaced.append(text, copied);
 }
 
 /// Past ASCII, whatever lies outside the blocks of signs and punctuation counts as a letter.

@@ -40,7 +40,12 @@ std::string WriteDigits(double number, const DigitPattern& pattern) {
     while (std::ssize(decimals) > pattern.minDecimals && decimals.back() == '0') decimals.pop_back();
     if (pattern.minWholeDigits == 0 && whole == "0") whole.clear();
     if (pattern.grouped) {
-        for (auto at = std::ssize(whole) - GROUP_LENGTH; at > 0; at -= GROUP_LENGTH) whole.insert(at, ",");
+        std::string grouped;
+        for (size_t at = 0; at < whole.size(); ++at) {
+            if (at > 0 && (whole.size() - at) % GROUP_LENGTH == 0) grouped += ',';
+            grouped += whole[at];
+        }
+        whole = std::move(grouped);
     }
     return (number < 0 && scaled > 0 ? "-" : "") + whole + (decimals.empty() ? "" : ".") + decimals;
 }
