@@ -118,15 +118,17 @@ TEST_F(MonkaTest, ACoconutWindsUpSlowlyHuntsThePlayerAndBlowsUpOnce) {
 }
 
 TEST_F(MonkaTest, ACoconutCutShortLeavesHerAsBefore) {
-    for (const Interruption interruption : {Interruption::Restart, Interruption::PlayerDeath}) {
+    for (const Interruption interruption :
+         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
         FaceBoss("monka");
         CocoBoomBehaviour& coco = *Attack<CocoBoomBehaviour>();
         coco.TriggerBehaviour();
         RunSeconds(0.5f);
         Interrupt(interruption);
-        RunSeconds(2);
-        EXPECT_TRUE(InUse(PoolObject::FollowProjectile).empty());
         EXPECT_TRUE(coco.IsReady && coco.OnEndBehaviour);
+        RunSeconds(2);
+        EXPECT_TRUE(InUse(PoolObject::FollowProjectile).empty()) << static_cast<int>(interruption);
+        if (interruption == Interruption::BossDeath) continue;
         EXPECT_EQ(boss->EntityAnimator()->Speed(), 1);
         EXPECT_TRUE(boss->GetGunBehaviour()->HasControlToRotateWeapon());
     }
