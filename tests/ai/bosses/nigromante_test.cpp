@@ -165,7 +165,15 @@ TEST_F(NigromanteTest, HeCountsBlowsFromAfarButNeverAnswersThem) {
 TEST_F(NigromanteTest, HisCapeBillowsAndTheBeamLeavesHisFlamingHand) {
     FaceBoss("nigromante");
     const Object& figure = boss->EntityAnimator()->GetObject();
-    EXPECT_EQ(boss->GetGunBehaviour()->GunTip(), figure.Find("SPR_LeftHand"));
+    const Ref<Object> flame = figure.Find("SPR_LeftArm/SPR_LeftHand");
+    EXPECT_EQ(boss->GetGunBehaviour()->GunTip(), flame);
+    const Vec2 hand = figure.Find("SPR_LeftArm")->LocalPosition();
+    boss->GetGunBehaviour()->DistanceShoot();
+    RunFrames();
+    ASSERT_FALSE(InUse(PoolObject::Projectile).empty());
+    EXPECT_LT(Distance(InUse(PoolObject::Projectile).front()->Position(), flame->Position()), 0.3f);
+    EXPECT_LT(Distance(figure.Find("SPR_LeftArm")->LocalPosition(), hand), 0.1f)
+        << "a shot leaves his hand where it is";
 
     const SpriteRenderer& cape = *figure.Find("SPR_RightArm")->GetComponent<SpriteRenderer>();
     std::set<const Sprite*> frames;

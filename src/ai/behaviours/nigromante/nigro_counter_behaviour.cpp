@@ -18,6 +18,8 @@ constexpr std::string_view WEAPON_TRIGGER_MELEE = "WeaponTriggerMelee";
 constexpr int MELEE_REFERENCE = 3;
 constexpr int FIRST_CAPE_REFERENCE = 5;
 constexpr float CAPE_FRAME_SECONDS = 0.15f;
+/// The flame in his far hand. A mark of its own, since a shot puts the weapon holder's muzzle where its record says.
+constexpr std::string_view FLAME = "SPR_LeftArm/SPR_LeftHand";
 
 }  // namespace
 
@@ -31,7 +33,7 @@ void NigroCounterBehaviour::Start() {
         _capeSprites[frame] = GetReference<SpritePtr>(Kind(), FIRST_CAPE_REFERENCE + frame);
     StartCape();
 
-    const Ref<Object> hand = figure.Find("SPR_LeftHand");
+    const Ref<Object> hand = figure.Find(FLAME);
     Gun().SetGunTip(hand);
     GetComponent<LaserBehaviour>()->GetLaserBase()->SetLaserTip(hand);
 }
