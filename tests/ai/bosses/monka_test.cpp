@@ -5,6 +5,7 @@
 #include "dungeon/flow/game_manager.h"
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/gun_behaviour.h"
+#include "framework/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "support/game/boss_test.h"
 
@@ -114,6 +115,16 @@ TEST_F(MonkaTest, ACoconutWindsUpSlowlyHuntsThePlayerAndBlowsUpOnce) {
         EXPECT_TRUE(boss->GetGunBehaviour()->HasControlToRotateWeapon());
         RunSeconds(1);
         EXPECT_TRUE(InUse(PoolObject::Explosion).empty()) << "one blast, which goes";
+
+        // The same coconut, fired by someone else, is an ordinary shot.
+        const Ref<BaseProyectile> reused =
+            PoolManager::Instance->GetPooledObject<BaseProyectile>(PoolObject::FollowProjectile);
+        ASSERT_EQ(&reused->GetObject(), coconut.Get());
+        reused->SetProyectileParams(boss, boss->GetGunBehaviour()->GetWeaponObject(), Vec2(0, 1));
+        ASSERT_TRUE(reused->IsInFlight());
+        reused->Release();
+        RunFrames();
+        EXPECT_TRUE(InUse(PoolObject::Explosion).empty());
     }
 }
 
