@@ -9,7 +9,13 @@
 #include "ai/behaviours/kamikaze_behaviour.h"
 #include "ai/behaviours/knight/knight_cetro_behaviour.h"
 #include "ai/behaviours/knight/knight_invocation_behaviour.h"
+#include "ai/behaviours/monka/coco_boom_behaviour.h"
+#include "ai/behaviours/monka/monka_invocation_behaviour.h"
+#include "ai/behaviours/monka/wind_burst_behaviour.h"
 #include "ai/behaviours/monko/monko_behaviour.h"
+#include "ai/behaviours/nigromante/laser_behaviour.h"
+#include "ai/behaviours/nigromante/nigro_counter_behaviour.h"
+#include "ai/behaviours/nigromante/nigromante_invocation_behaviour.h"
 #include "ai/behaviours/wizard/mage_combinations_behaviour.h"
 #include "ai/bodies/boss_entity.h"
 #include "ai/bodies/bot_input.h"
@@ -46,6 +52,12 @@ void RegisterAi(Registry& registry) {
     registry.Add<MageCombinationsBehaviour>();
     registry.Add<MonkoBehaviour>();
     registry.Add<KamikazeBehaviour>();
+    registry.Add<WindBurstBehaviour>();
+    registry.Add<CocoBoomBehaviour>();
+    registry.Add<MonkaInvocationBehaviour>();
+    registry.Add<NigromanteInvocationBehaviour>();
+    registry.Add<LaserBehaviour>();
+    registry.Add<NigroCounterBehaviour>();
 }
 
 }  // namespace duskar

@@ -1,0 +1,192 @@
+#include "ai/behaviours/monka/coco_boom_behaviour.h"
+#include "ai/behaviours/monka/monka_invocation_behaviour.h"
+#include "ai/behaviours/monka/wind_burst_behaviour.h"
+#include "ai/enemy_ai.h"
+#include "dungeon/flow/game_manager.h"
+#include "entities/projectiles/base_proyectile.h"
+#include "entities/weapons/gun_behaviour.h"
+#include "framework/pools/pool_manager.h"
+#include "platform/animation/animator.h"
+#include "support/game/boss_test.h"
+
+namespace duskar {
+namespace {
+
+/// What can cut an attack short.
+enum class Interruption { Restart, PlayerDeath, BossDeath };
+
+class MonkaTest : public BossTest {
+protected:
+    void Interrupt(Interruption interruption) {
+        switch (interruption) {
+            case Interruption::Restart:
+                GameManager::Instance->StopGameLogic(true);
+                RunFrames();
+                GameManager::Instance->StopGameLogic(false);
+                break;
+            case Interruption::PlayerDeath:
+                PlayerPart<HealthSystem>()->KillEntity();
+                RunSeconds(0.5f);
+                GameManager::Instance->Revive();
+                break;
+            case Interruption::BossDeath: boss->GetHealthSystem()->KillEntity(); break;
+        }
+        // Whatever the boss would do next on its own is not this test's business.
+        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
+        RunFrames();
+    }
+
+    /// Rings of wind that leave her while this runs.
+    int RingsDuring(const std::function<void()>& run) {
+        int rings = 0;
+        size_t before = InUse(PoolObject::Projectile).size();
+        eachFrame = [&] {
+            const size_t now = InUse(PoolObject::Projectile).size();
+            if (now >= before + MIN_RING) ++rings;
+            before = now;
+        };
+        run();
+        eachFrame = {};
+        return rings;
+    }
+
+    void KillMinions() {
+        for (const Ref<Object>& minion : std::vector(Attack<MonkaInvocationBehaviour>()->MinionsSummoned())) {
+            minion->GetComponent<HealthSystem>()->KillEntity();
+        }
+    }
+
+    static constexpr size_t MIN_RING = 10;
+    std::function<void()> eachFrame;
+};
+
+TEST_F(MonkaTest, LeapsIntoMoreRingsOfWindTheWorseSheIsHurt) {
+    for (auto [health, rings, seconds] : {std::tuple{1.0f, 1, 1.49f}, {0.9f, 2, 3.18f}, {0.4f, 3, 4.87f}}) {
+        FaceBoss("monka", health);
+        const Vec2 seat = boss->Position();
+        float took = 0;
+        EXPECT_EQ(RingsDuring([&] { took = Perform(*Attack<WindBurstBehaviour>(), eachFrame); }), rings) << health;
+        EXPECT_NEAR(took, seconds, 0.05f) << health;
+        EXPECT_EQ(boss->Position(), seat) << "she never moves";
+        EXPECT_TRUE(Attack<WindBurstBehaviour>()->IsReady);
+    }
+}
+
+TEST_F(MonkaTest, ARingIsNotBlownOnceTheLeapIsCutShort) {
+    for (const Interruption interruption :
+         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+        FaceBoss("monka", 0.4f);
+        WindBurstBehaviour& wind = *Attack<WindBurstBehaviour>();
+        const int rings = RingsDuring([&] {
+            wind.TriggerBehaviour();
+            RunSeconds(0.6f);
+            Interrupt(interruption);
+            for (int frame = 0; frame < 300; ++frame) {
+                eachFrame();
+                RunFrames();
+            }
+        });
+        EXPECT_EQ(rings, 0) << static_cast<int>(interruption);
+        if (interruption != Interruption::BossDeath)
+            EXPECT_TRUE(wind.IsReady && wind.OnEndBehaviour) << static_cast<int>(interruption);
+    }
+}
+
+TEST_F(MonkaTest, ACoconutWindsUpSlowlyHuntsThePlayerAndBlowsUpOnce) {
+    for (auto [health, windUp] : {std::pair{1.0f, 1.19f / 0.7f}, {0.9f, 1.19f}}) {
+        FaceBoss("monka", health);
+        CocoBoomBehaviour& coco = *Attack<CocoBoomBehaviour>();
+        EXPECT_NEAR(Perform(coco), windUp, 0.05f) << health;
+        EXPECT_FALSE(coco.IsReady);
+        ASSERT_EQ(InUse(PoolObject::FollowProjectile).size(), 1u);
+        const Ref<Object> coconut = InUse(PoolObject::FollowProjectile).front();
+
+        Vec2 last = coconut->Position();
+        ASSERT_TRUE(RunUntil([&] {
+            if (coconut->IsActive()) last = coconut->Position();
+            return !coconut->IsActive();
+        }));
+        RunFrames();
+        ASSERT_EQ(InUse(PoolObject::Explosion).size(), 1u) << health;
+        EXPECT_LT(Distance(InUse(PoolObject::Explosion).front()->Position(), last), 0.5f);
+        EXPECT_GT(DamageTaken(), 0);
+
+        EXPECT_TRUE(RunUntil([&] { return coco.IsReady; }, 1.1f)) << "a second after the throw";
+        EXPECT_TRUE(boss->GetGunBehaviour()->HasControlToRotateWeapon());
+        RunSeconds(1);
+        EXPECT_TRUE(InUse(PoolObject::Explosion).empty()) << "one blast, which goes";
+
+        // The same coconut, fired by someone else, is an ordinary shot.
+        const Ref<BaseProyectile> reused =
+            PoolManager::Instance->GetPooledObject<BaseProyectile>(PoolObject::FollowProjectile);
+        ASSERT_EQ(&reused->GetObject(), coconut.Get());
+        reused->SetProyectileParams(boss, boss->GetGunBehaviour()->GetWeaponObject(), Vec2(0, 1));
+        ASSERT_TRUE(reused->IsInFlight());
+        reused->Release();
+        RunFrames();
+        EXPECT_TRUE(InUse(PoolObject::Explosion).empty());
+    }
+}
+
+TEST_F(MonkaTest, ACoconutCutShortLeavesHerAsBefore) {
+    for (const Interruption interruption :
+         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+        FaceBoss("monka");
+        CocoBoomBehaviour& coco = *Attack<CocoBoomBehaviour>();
+        coco.TriggerBehaviour();
+        RunSeconds(0.5f);
+        Interrupt(interruption);
+        EXPECT_TRUE(coco.IsReady && coco.OnEndBehaviour);
+        RunSeconds(2);
+        EXPECT_TRUE(InUse(PoolObject::FollowProjectile).empty()) << static_cast<int>(interruption);
+        if (interruption == Interruption::BossDeath) continue;
+        EXPECT_EQ(boss->EntityAnimator()->Speed(), 1);
+        EXPECT_TRUE(boss->GetGunBehaviour()->HasControlToRotateWeapon());
+    }
+}
+
+TEST_F(MonkaTest, SheHidesInABubbleUntilTheLastOfHerBandHasFallen) {
+    for (auto [health, minions, rest] : {std::tuple{1.0f, 5u, 6.0f}, {0.9f, 4u, 3.0f}, {0.4f, 2u, 3.0f}}) {
+        FaceBoss("monka", health);
+        MonkaInvocationBehaviour& summoning = *Attack<MonkaInvocationBehaviour>();
+        summoning.TriggerBehaviour();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(summoning.Shield()); })) << health;
+        EXPECT_EQ(summoning.MinionsSummoned().size(), minions) << health;
+        EXPECT_TRUE(boss->GetHealthSystem()->Invulnerable());
+        EXPECT_EQ(InUse(PoolObject::Shield).size(), 1u);
+
+        RunSeconds(3);
+        EXPECT_FALSE(summoning.OnEndBehaviour) << "she waits in her bubble";
+        KillMinions();
+        RunFrames(2);
+        EXPECT_TRUE(summoning.OnEndBehaviour);
+        EXPECT_FALSE(boss->GetHealthSystem()->Invulnerable());
+        EXPECT_TRUE(InUse(PoolObject::Shield).empty());
+
+        RunSeconds(rest - 0.1f);
+        EXPECT_FALSE(summoning.IsReady) << health;
+        RunSeconds(0.2f);
+        EXPECT_TRUE(summoning.IsReady) << health;
+    }
+}
+
+TEST_F(MonkaTest, HerBubbleLastsThroughARestartAndEndsWithHerBandOrHer) {
+    for (const Interruption interruption :
+         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+        FaceBoss("monka");
+        MonkaInvocationBehaviour& summoning = *Attack<MonkaInvocationBehaviour>();
+        summoning.TriggerBehaviour();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(summoning.Shield()); }));
+        Interrupt(interruption);
+        if (interruption != Interruption::BossDeath) {
+            EXPECT_TRUE(boss->GetHealthSystem()->Invulnerable()) << "her band still stands";
+            KillMinions();
+            RunFrames(2);
+            EXPECT_FALSE(boss->GetHealthSystem()->Invulnerable());
+        }
+        EXPECT_TRUE(InUse(PoolObject::Shield).empty()) << static_cast<int>(interruption);
+    }
+}
+
+}  // namespace
+}  // namespace duskar
