@@ -87,8 +87,9 @@ TEST_F(MonkaTest, ARingIsNotBlownOnceTheLeapIsCutShort) {
             }
         });
         EXPECT_EQ(rings, 0) << static_cast<int>(interruption);
-        if (interruption != Interruption::BossDeath)
+        if (interruption != Interruption::BossDeath) {
             EXPECT_TRUE(wind.IsReady && wind.OnEndBehaviour) << static_cast<int>(interruption);
+        }
     }
 }
 
