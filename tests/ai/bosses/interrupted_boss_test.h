@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "ai/behaviours/bases/counter_behaviour.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/player/player.h"
 #include "framework/audio/audio_manager.h"
@@ -36,8 +37,9 @@ protected:
         EXPECT_FALSE(survivor->IsStopped()) << context;
         EXPECT_TRUE(survivor->UpdateDirection()) << context;
         EXPECT_FALSE(survivor->GetHealthSystem()->Invulnerable()) << context;
+        // A counter is never waited for, and a restart leaves it unended.
         for (const auto& behaviour : survivor->GetObject().GetComponents<EntityBehaviour>())
-            EXPECT_TRUE(behaviour->OnEndBehaviour) << context;
+            EXPECT_TRUE(behaviour->OnEndBehaviour || dynamic_cast<CounterBehaviour*>(behaviour.Get())) << context;
     }
 
     static bool IsHeard(const AudioClip* clip) {

@@ -57,6 +57,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NESTING{{
 }};
 constexpr std::array<std::string_view, 2> WINGS{"SPR_LeftWing", "SPR_RightWing"};
 
+/// The piece of that name anywhere in the rig, however it is nested by now.
+Ref<Object> FindPiece(const Object& rig, std::string_view name) {
+    for (const Ref<Object>& child : rig.Children()) {
+        if (child->Name() == name) return child;
+        if (Ref<Object> found = FindPiece(*child, name)) return found;
+    }
+    return {};
+}
+
 }  // namespace
 
 void FirePatternsBehaviour::OnCreate() {
@@ -81,12 +90,12 @@ void FirePatternsBehaviour::RearrangeRig() {
     Animator& animator = BodyAnimator();
     const Object& figure = animator.GetObject();
     for (const auto& [child, parent] : NESTING) {
-        const Ref<Object> limb = figure.Find(child);
-        const Ref<Object> holder = figure.Find(parent);
+        const Ref<Object> limb = FindPiece(figure, child);
+        const Ref<Object> holder = FindPiece(figure, parent);
         if (limb && holder) limb->SetParent(holder);
     }
     // Their pictures and their places are the animator's.
-    if (const Ref<Object> body = figure.Find("SPR_Body")) {
+    if (const Ref<Object> body = FindPiece(figure, "SPR_Body")) {
         for (const std::string_view wing : WINGS)
             Object::Create(std::string(wing), body)->AddComponent<SpriteRenderer>();
     }
