@@ -1,6 +1,8 @@
 #include "entities/hazards/attraction_field.h"
 
+#include "dungeon/flow/game_manager.h"
 #include "entities/entity.h"
+#include "entities/health/health_system.h"
 #include "platform/assets/fields.h"
 #include "platform/physics/physics.h"
 
@@ -21,10 +23,12 @@ void AttractionField::Describe(Fields<AttractionField>& fields) {
 
 void AttractionField::OnEnable() { StartRoutine(IPull()); }
 
-// After each step, so that the entity's own walking for that step has been done, and whatever the order of components.
+// Not while the game stands still, nor on the dead. After each step, so that the entity's own walking for that step has
+// been done, and whatever the order of components.
 Routine AttractionField::IPull() {
     for (;;) {
         co_await PhysicsStep();
+        if (GameManager::Instance && GameManager::Instance->GameLogicStopped()) continue;
         const Vec2 centre = Position();
         for (const Ref<Entity>& entity : Caught()) {
             const Vec2 offset = centre - entity->Position();
@@ -41,8 +45,8 @@ std::vector<Ref<Entity>> AttractionField::Caught() const {
     std::vector<Ref<Entity>> entities;
     for (const Ref<Collider>& collider : Physics::OverlapCircle(Position(), _radius, _layers)) {
         const Ref<Entity> entity = collider->GetObject().GetComponentInParent<Entity>();
-        if (entity && !entity->IsDashed() && std::ranges::find(entities, entity) == entities.end())
-            entities.push_back(entity);
+        if (!entity || entity->IsDashed() || entity->GetHealthSystem()->IsDead()) continue;
+        if (std::ranges::find(entities, entity) == entities.end()) entities.push_back(entity);
     }
     return entities;
 }

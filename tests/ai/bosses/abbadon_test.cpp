@@ -10,6 +10,7 @@
 #include "entities/profile/entity_profile.h"
 #include "entities/profile/reference_so.h"
 #include "entities/targeting/selection_target.h"
+#include "framework/pools/pool_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
@@ -174,6 +175,21 @@ TEST_F(AbbadonTest, OutsideAnArenaHisCornersAndPatternsAreNeverReady) {
     GameManager::Instance->StopGameLogic(false);
     EXPECT_FALSE(stray->GetComponent<CrossBulletBehaviour>()->IsReady);
     EXPECT_FALSE(stray->GetComponent<FirePatternsBehaviour>()->IsReady);
+}
+
+TEST_F(AbbadonTest, HisLasersGoBackToTheirPoolWithHim) {
+    FaceAbbadon(0.3f);
+    Attack<LaserFireballBehaviour>()->TriggerBehaviour();
+    RunSeconds(2);
+    const std::vector<Ref<LineRenderer>> his = Beams();
+    ASSERT_EQ(his.size(), 2u);
+    boss->GetHealthSystem()->KillEntity();
+    ASSERT_TRUE(RunUntil([&] { return !boss || !boss->GetObject().IsActive(); }));
+
+    std::vector<Ref<Object>> taken;
+    const size_t pooled = PoolManager::Instance->GetPoolParent(PoolObject::Laser)->Children().size();
+    for (size_t i = 0; i < pooled; ++i) taken.push_back(PoolManager::Instance->GetPooledObject(PoolObject::Laser));
+    for (const Ref<LineRenderer>& beam : his) EXPECT_TRUE(std::ranges::count(taken, &beam->GetObject()));
 }
 
 TEST_F(AbbadonTest, NothingOfAnAttackOutlivesItsInterruption) {
