@@ -55,7 +55,9 @@ void AttractionBehaviour::OnDestroy() {
     if (_attractionObject) _attractionObject->Destroy();
 }
 
+// The blow that fells it is not answered.
 void AttractionBehaviour::OnDamage(int /*amount*/) {
+    if (GetEntity()->GetHealthSystem()->IsDead()) return;
     if (++_timesToAttack < HITS_TO_ANSWER) return;
     _timesToAttack = 0;
     if (_meleeBehaviour) _meleeBehaviour->TriggerBehaviour();
