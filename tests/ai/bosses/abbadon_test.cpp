@@ -99,7 +99,7 @@ TEST_F(AbbadonTest, AtFullHealthHeFlingsTwoOrThreeCrosses) {
 }
 
 TEST_F(AbbadonTest, BelowFortyPercentASecondLaserJoinsTheFirstForGood) {
-    for (const auto [health, lasers] : {std::pair{1.0f, 1}, {0.35f, 2}}) {
+    for (const auto& [health, lasers] : {std::pair{1.0f, 1}, {0.35f, 2}}) {
         FaceAbbadon(health);
         LaserFireballBehaviour& attack = *Attack<LaserFireballBehaviour>();
         size_t mostBeams = 0;
