@@ -1,11 +1,20 @@
 #include "ai/components.h"
 
+#include "ai/behaviours/abbadon/abbadon_counter_behaviour.h"
+#include "ai/behaviours/abbadon/cross_bullet_behaviour.h"
+#include "ai/behaviours/abbadon/fire_patterns_behaviour.h"
+#include "ai/behaviours/abbadon/laser_fireball_behaviour.h"
+#include "ai/behaviours/abbadon/throwing_fire_behaviour.h"
 #include "ai/behaviours/bases/counter_behaviour.h"
 #include "ai/behaviours/dragon/dash_behaviour.h"
 #include "ai/behaviours/dragon/fire_breath_behaviour.h"
 #include "ai/behaviours/goblin/air_bullets_behaviour.h"
 #include "ai/behaviours/goblin/around_attack_behaviour.h"
 #include "ai/behaviours/goblin/attack_front_back_behaviour.h"
+#include "ai/behaviours/golem/attraction_behaviour.h"
+#include "ai/behaviours/golem/melee_behaviour.h"
+#include "ai/behaviours/golem/spikes_burst_behaviour.h"
+#include "ai/behaviours/golem/throwing_rock_behaviour.h"
 #include "ai/behaviours/kamikaze_behaviour.h"
 #include "ai/behaviours/knight/knight_cetro_behaviour.h"
 #include "ai/behaviours/knight/knight_invocation_behaviour.h"
@@ -58,6 +67,15 @@ void RegisterAi(Registry& registry) {
     registry.Add<NigromanteInvocationBehaviour>();
     registry.Add<LaserBehaviour>();
     registry.Add<NigroCounterBehaviour>();
+    registry.Add<MeleeBehaviour>();
+    registry.Add<SpikesBurstBehaviour>();
+    registry.Add<AttractionBehaviour>();
+    registry.Add<ThrowingRockBehaviour>();
+    registry.Add<ThrowingFireBehaviour>();
+    registry.Add<CrossBulletBehaviour>();
+    registry.Add<LaserFireballBehaviour>();
+    registry.Add<FirePatternsBehaviour>();
+    registry.Add<AbbadonCounterBehaviour>();
 }
 
 }  // namespace duskar

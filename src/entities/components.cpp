@@ -6,6 +6,7 @@
 #include "entities/feedback/damage_visual.h"
 #include "entities/feedback/entity_damage_glow.h"
 #include "entities/hazards/air_bullet.h"
+#include "entities/hazards/attraction_field.h"
 #include "entities/hazards/cross_bullet.h"
 #include "entities/hazards/dash_damage.h"
 #include "entities/hazards/drop_bullet.h"
@@ -126,6 +127,7 @@ void RegisterEntities([[maybe_unused]] Registry& registry) {
     registry.Add<FireballFloorFollower>();
     registry.Add<FireBreath>();
     registry.Add<DashDamage>();
+    registry.Add<AttractionField>();
 }
 
 }  // namespace duskar

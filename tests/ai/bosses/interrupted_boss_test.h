@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ai/behaviours/bases/counter_behaviour.h"
+#include "dungeon/flow/game_manager.h"
+#include "entities/player/player.h"
+#include "framework/audio/audio_manager.h"
+#include "platform/audio/audio_source.h"
+#include "support/game/boss_test.h"
+
+namespace duskar {
+
+/// A boss fight that can be cut short in each of the ways that the game cuts one short.
+class InterruptedBossTest : public BossTest {
+protected:
+    /// A restart of the game logic, the player's death and revival a second later, and the boss's own death.
+    static constexpr std::array<std::string_view, 3> INTERRUPTIONS{"restart", "player's death", "boss's death"};
+
+    void Interrupt(std::string_view how) {
+        if (how == "restart") {
+            GameManager::Instance->StopGameLogic(false);
+        } else if (how == "player's death") {
+            GetPlayer()->GetHealthSystem()->KillEntity();
+            RunSeconds(1);
+            GameManager::Instance->Revive();
+        } else {
+            boss->GetHealthSystem()->KillEntity();
+        }
+    }
+
+    /// The boss, if it lives, is left as it stands between attacks: free to move, open to hits, each attack ready to
+    /// be picked again or resting.
+    void ExpectLeftClean(const Ref<BossEntity>& survivor, const std::string& context) const {
+        if (!survivor || survivor->GetHealthSystem()->IsDead()) return;
+        EXPECT_FALSE(survivor->IsStopped()) << context;
+        EXPECT_TRUE(survivor->UpdateDirection()) << context;
+        EXPECT_FALSE(survivor->GetHealthSystem()->Invulnerable()) << context;
+        // A counter is never waited for, and a restart leaves it unended.
+        for (const auto& behaviour : survivor->GetObject().GetComponents<EntityBehaviour>())
+            EXPECT_TRUE(behaviour->OnEndBehaviour || dynamic_cast<CounterBehaviour*>(behaviour.Get())) << context;
+    }
+
+    static bool IsHeard(const AudioClip* clip) {
+        const Ref<AudioSource> source = AudioManager::Instance->GetAudioSourceByClip(clip);
+        return source && source->IsPlaying();
+    }
+};
+
+}  // namespace duskar
