@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
 #include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
@@ -59,9 +60,17 @@ void CutsceneManager::Update() {
 
 bool CutsceneManager::HasGameLogic() { return static_cast<bool>(GameManager::Instance); }
 
+// The cutscene's song stands in for the phase's music, which carries on where it was afterwards.
+void CutsceneManager::PauseSceneMusic(bool pause) {
+    if (!DungeonPhaseManager::Instance) return;
+    AudioSource& music = *DungeonPhaseManager::GetAudioSource();
+    pause ? music.Pause() : music.Resume();
+}
+
 void CutsceneManager::StartCutscene(const CutsceneSO* record, std::function<void()> callback) {
     if (_dialogueStarted) return;
     if (HasGameLogic()) GameManager::Instance->StopGameLogic(true);
+    PauseSceneMusic(true);
 
     GetObject().SetActive(true);
     _cutsceneText->SetText("");
@@ -107,6 +116,7 @@ Routine CutsceneManager::ICutscene(const CutsceneSO* record, std::function<void(
 
     _dialogueStarted = false;
     if (HasGameLogic()) GameManager::Instance->StopGameLogic(false);
+    PauseSceneMusic(false);
     if (callback) callback();
     GetObject().SetActive(false);
 }

@@ -42,6 +42,7 @@ private:
     void FadeSlide(float alpha, float seconds);
     /// Whether the scene runs a run that has to stand still; the intro scene does not.
     static bool HasGameLogic();
+    static void PauseSceneMusic(bool pause);
 
     Ref<Text> _cutsceneText;
     Ref<Image> _cutsceneImage;

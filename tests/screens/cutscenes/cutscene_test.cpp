@@ -92,6 +92,17 @@ TEST_F(CutsceneTest, TypingGoesByCharactersAndQuickensWhileAttackIsHeld) {
     EXPECT_LT(typeFor(0.25f), 6u);
 }
 
+TEST_F(CutsceneTest, OnAPhoneAFingerHeldAnywhereTypesQuicker) {
+    LaunchOnPhone();
+    Manager().StartCutscene(&Record({"One"}), {});
+    RunSeconds(0.5f);
+    MoveMouse({640, 360});
+    Hold(MouseButton::Left);
+    EXPECT_TRUE(Manager().TipewritterBool());
+    Release(MouseButton::Left);
+    EXPECT_FALSE(Manager().TipewritterBool());
+}
+
 TEST_F(CutsceneTest, ACutscenePlaysItsSlidesOnceAtATimeAndEachStartsItsSongAtFullVolume) {
     const float fullVolume = Song().Volume();
     CutsceneSO& story = Record({"One", "Two"});
@@ -141,6 +152,8 @@ TEST_F(InGameCutsceneTest, APhaseShowsItsCutsceneUntilItHasBeenSeenToTheEnd) {
     ASSERT_TRUE(RunUntil([] { return CutsceneManager::Instance && CutsceneManager::Instance->DialogueStarted(); }));
     EXPECT_TRUE(Game().GameLogicStopped());
     EXPECT_TRUE(LoadingManager::Instance->IsLoading());
+    // Only the cutscene's song is heard.
+    EXPECT_FALSE(DungeonPhaseManager::GetAudioSource()->IsPlaying());
 
     // Left before the end, it plays again.
     RunSeconds(2);
@@ -152,6 +165,7 @@ TEST_F(InGameCutsceneTest, APhaseShowsItsCutsceneUntilItHasBeenSeenToTheEnd) {
     WaitForLevel();
     EXPECT_EQ(Settings::GetInt("CutscenePhase_0"), 1);
     EXPECT_FALSE(CutsceneManager::Instance->GetObject().IsActive());
+    EXPECT_TRUE(DungeonPhaseManager::GetAudioSource()->IsPlaying());
     EXPECT_FALSE(InGameCutsceneManager::Instance->CheckNewPhaseShowCutScene(0));
     // The other phases have theirs still to come; past the last phase, there is none.
     EXPECT_EQ(InGameCutsceneManager::GetPhaseCutscene(3), "CutscenePhase_3");
