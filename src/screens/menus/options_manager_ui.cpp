@@ -46,8 +46,11 @@ void OptionsManagerUI::Start() {
 
 void OptionsManagerUI::Update() {
     if (!Input::Action("Cancel").pressed) return;
-    // The question on top takes the back action as its own "no".
-    if (MessagePopupUIBase::Instance && MessagePopupUIBase::Instance->IsShown()) return OnEraseCancelled();
+    // A question on top takes the back action for itself; that of erasing, as its "no".
+    if (MessagePopupUIBase::Instance && MessagePopupUIBase::Instance->IsShown()) {
+        if (!_erasedDataButton->IsInteractable()) OnEraseCancelled();
+        return;
+    }
     Hide();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -190,6 +191,22 @@ TEST_F(MenuTest, AVolumeSliderStopsAtFifteenPlacesAndClicksOnlyAtANewOne) {
     EXPECT_NEAR(music.Value(), 6 / 14.0f, 1e-5f);
     EXPECT_NEAR(AudioManager::GetAudioVolume(AudioType::Music), 6 / 14.0f, 1e-5f);
     EXPECT_EQ(Playing(ActionType::MoveUI), 1);
+}
+
+TEST_F(MenuTest, TheArtworkFloatsUpAndDownAboutItsPlace) {
+    WaitForMenu();
+    const RectTransform& dragon = RectTransform::Of(*FindObject("Title/Dragon"));
+    const float rest = -150;  // where the title places it
+    float lowest = dragon.AnchoredPosition().y;
+    float highest = lowest;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, dragon.AnchoredPosition().y);
+        highest = std::max(highest, dragon.AnchoredPosition().y);
+    }
+    // The islands rise 12 units above their place and sink 12 below it.
+    EXPECT_NEAR(highest - rest, 12, 0.5f);
+    EXPECT_NEAR(rest - lowest, 12, 0.5f);
 }
 
 TEST_F(MenuTest, OnAPhoneEveryButtonAnswersATap) {
