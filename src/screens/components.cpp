@@ -3,12 +3,19 @@
 #include "platform/assets/registry.h"
 #include "screens/boss/boss_manager_ui.h"
 #include "screens/boss/boss_presentation.h"
+#include "screens/cutscenes/cutscene_manager.h"
+#include "screens/cutscenes/cutscene_so.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
+#include "screens/cutscenes/intro_cutscene_handler.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/device_glyph.h"
 #include "screens/hud/display_manager.h"
 #include "screens/hud/enemy_indicator.h"
 #include "screens/hud/shoot_button.h"
 #include "screens/hud/vignette_controller.h"
+#include "screens/menus/menu_manager.h"
+#include "screens/menus/options_manager_ui.h"
+#include "screens/menus/parallax_effect.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/widgets/glitch_text_effect.h"
@@ -37,6 +44,13 @@ void RegisterScreens(Registry& registry) {
     registry.Add<TotemIconUI>();
     registry.Add<DeviceGlyph>();
     registry.Add<ShootButton>();
+    registry.Add<MenuManager>();
+    registry.Add<OptionsManagerUI>();
+    registry.Add<ParallaxEffect>();
+    registry.Add<CutsceneSO>();
+    registry.Add<CutsceneManager>();
+    registry.Add<InGameCutsceneManager>();
+    registry.Add<IntroCutsceneHandler>();
 }
 
 }  // namespace duskar

@@ -30,6 +30,7 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "services/ads/ads_management.h"
 
@@ -279,7 +280,9 @@ void GameManager::CompleteGame() {
     Count("Game_Completed_Total");
     Count(HardModeActive ? "Game_Completed_Hard" : "Game_Completed_Normal");
     VerifyAchievements();
-    ShowCongratulationsEndGame();
+    // Otherwise the ending opens the summary when it is over.
+    const auto cutscenes = InGameCutsceneManager::Instance;
+    if (!cutscenes || !cutscenes->CheckEndGameCutScene()) ShowCongratulationsEndGame();
 
     PlayerLoadedManager& keeper = *PlayerLoadedManager::Instance;
     if (keeper.GetPlayerData().HardModeUnlocked()) return;

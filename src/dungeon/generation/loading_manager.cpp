@@ -7,6 +7,7 @@
 #include "framework/pools/pool_manager.h"
 #include "platform/assets/fields.h"
 #include "platform/layout_generator/level_generator.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
@@ -57,6 +58,11 @@ Routine LoadingManager::IGenerateDungeon() {
 
     if (GameManager::Instance->IsFirstRoomInDungeonPhase()) {
         _loadingText->SetActive(false);
+        const int phase = static_cast<int>(DungeonPhaseManager::Instance->GetDungeonPhase());
+        // The phase's cutscene finishes the loading when it ends.
+        if (InGameCutsceneManager::Instance && InGameCutsceneManager::Instance->CheckNewPhaseShowCutScene(phase)) {
+            co_return;
+        }
     }
     co_await EndLoading();
 }

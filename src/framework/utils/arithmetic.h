@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/math.h"
 #include "platform/scene/layer.h"
 
@@ -27,6 +30,14 @@ inline float DecreaseByPercentage(float value, float percentage) { return value 
 /// Counter-clockwise in the x-y plane. The result's z is always 1.
 inline Vec3 RotatePoint(Vec3 pointToRotate, Vec3 centerPoint, float angleInDegrees) {
     return {Vec2(centerPoint) + Rotated(Vec2(pointToRotate - centerPoint), angleInDegrees), 1};
+}
+
+/// The nearest of `points` evenly spaced values from `min` to `max`; halfway between two, the one of even index.
+inline float SnapToPoints(float value, float min, float max, int points) {
+    if (points < 2 || max == min) return min;
+    const float step = (max - min) / static_cast<float>(points - 1);
+    const float index = std::clamp(std::nearbyint((value - min) / step), 0.0f, static_cast<float>(points - 1));
+    return min + index * step;
 }
 
 inline bool InLayersMask(LayerMask mask, Layer layer) { return mask.Contains(layer); }

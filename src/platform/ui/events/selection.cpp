@@ -51,9 +51,21 @@ void Selection::Select(const Ref<Object>& object) {
         Selectable* control = target ? target->GetComponent<Selectable>().Get() : nullptr;
         if (control && control->IsActiveAndEnabled()) Guarded(control, [&] { (control->*method)(); });
     };
+    const auto tell = [](const Ref<Object>& target, void (ISelectHandler::*method)()) {
+        if (!target) return;
+        for (const Ref<ISelectHandler>& handler : target->GetComponents<ISelectHandler>()) {
+            const auto component = handler.As<Component>();
+            if (component->IsActiveAndEnabled()) Guarded(component.Get(), [&] { (*handler.*method)(); });
+        }
+    };
     const Ref<Object> next = object;
-    notify(std::exchange(_selected, next), &Selectable::OnDeselect);
-    if (_selected == next) notify(next, &Selectable::OnSelect);
+    const Ref<Object> previous = std::exchange(_selected, next);
+    notify(previous, &Selectable::OnDeselect);
+    tell(previous, &ISelectHandler::OnDeselected);
+    if (_selected == next) {
+        notify(next, &Selectable::OnSelect);
+        tell(next, &ISelectHandler::OnSelected);
+    }
 }
 
 void Selection::Update() {

@@ -12,6 +12,15 @@ enum class MoveDirection { Left, Right, Up, Down };
 
 Vec2 ToVector(MoveDirection direction);
 
+/// Told when its object gains or loses the selection, beside the object's `Selectable`.
+class ISelectHandler {
+public:
+    virtual ~ISelectHandler() = default;
+
+    virtual void OnSelected() {}
+    virtual void OnDeselected() {}
+};
+
 /// Remembers which object is selected, and works it by the keyboard and the gamepad.
 class Selection {
 public:

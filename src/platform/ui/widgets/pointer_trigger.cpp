@@ -10,6 +10,8 @@ void PointerTrigger::Describe(Fields<PointerTrigger>& fields) {
     fields.Optional("onDown", &PointerTrigger::OnDown);
     fields.Optional("onUp", &PointerTrigger::OnUp);
     fields.Optional("onClick", &PointerTrigger::OnClick);
+    fields.Optional("onSelect", &PointerTrigger::OnSelect);
+    fields.Optional("onDeselect", &PointerTrigger::OnDeselect);
 }
 
 }  // namespace duskar

@@ -1,0 +1,157 @@
+#include "screens/menus/options_manager_ui.h"
+
+#include "framework/audio/audio_manager.h"
+#include "framework/localization/localization_system.h"
+#include "framework/ui_toolkit/popup/message_popup_ui_base.h"
+#include "framework/utils/arithmetic.h"
+#include "platform/assets/fields.h"
+#include "platform/input/input.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/pointer_trigger.h"
+#include "platform/ui/widgets/slider.h"
+#include "progression/record/player_loaded_manager.h"
+#include "screens/menus/menu_manager.h"
+
+namespace duskar {
+namespace {
+
+using Varnis::MessagePopupUIBase;
+
+constexpr float HIGHLIGHT_VOLUME = 0.75f;
+constexpr float MOVE_VOLUME = 0.75f;
+constexpr int ERASE_HEADER_SIZE = 56;
+
+}  // namespace
+
+void OptionsManagerUI::Describe(Fields<OptionsManagerUI>& fields) {
+    ModalWindow::Describe(fields);
+    fields.Required("backButton", &OptionsManagerUI::_backButton);
+    fields.Required("erasedDataButton", &OptionsManagerUI::_erasedDataButton);
+    fields.Required("spanishButton", &OptionsManagerUI::_spanishButton);
+    fields.Required("englishButton", &OptionsManagerUI::_englishButton);
+    fields.Required("masterVolumeSlider", &OptionsManagerUI::_masterVolumeSlider);
+    fields.Required("musicVolumeSlider", &OptionsManagerUI::_musicVolumeSlider);
+    fields.Required("sfxVolumeSlider", &OptionsManagerUI::_sfxVolumeSlider);
+    fields.Action("TriggerHighlightSFX", &OptionsManagerUI::TriggerHighlightSFX);
+}
+
+void OptionsManagerUI::Start() {
+    LoadAudio();
+    _backButton->OnClick.Subscribe(this, &OptionsManagerUI::OnBackPressed);
+    _erasedDataButton->OnClick.Subscribe(this, &OptionsManagerUI::ErasedData);
+    _spanishButton->OnClick.Subscribe(this, &OptionsManagerUI::OnSpanishPressed);
+    _englishButton->OnClick.Subscribe(this, &OptionsManagerUI::OnEnglishPressed);
+    Hide();
+}
+
+void OptionsManagerUI::Update() {
+    if (!Input::Action("Cancel").pressed) return;
+    // A question on top takes the back action for itself; that of erasing, as its "no".
+    if (MessagePopupUIBase::Instance && MessagePopupUIBase::Instance->IsShown()) {
+        if (!_erasedDataButton->IsInteractable()) OnEraseCancelled();
+        return;
+    }
+    Hide();
+}
+
+void OptionsManagerUI::Show() { Open(); }
+
+void OptionsManagerUI::Hide() {
+    CloseAtOnce();
+    MenuManager::Instance->Show();
+}
+
+void OptionsManagerUI::OnBackPressed() {
+    Close(_backButton, [this] { Hide(); });
+}
+
+void OptionsManagerUI::SetLanguage(Language language) { LocalizationSystem::SetNewLanguage(language); }
+
+// Audio
+
+void OptionsManagerUI::LoadAudio() {
+    _volumeMaster = AudioManager::GetAudioVolume(AudioType::Master);
+    _volumeMusic = AudioManager::GetAudioVolume(AudioType::Music);
+    _volumeSfx = AudioManager::GetAudioVolume(AudioType::Sfx);
+    AudioManager::SetAudioVolume(AudioType::Master, _volumeMaster);
+    AudioManager::SetAudioVolume(AudioType::Music, _volumeMusic);
+    AudioManager::SetAudioVolume(AudioType::Sfx, _volumeSfx);
+
+    _masterVolumeSlider->SetValueWithoutNotify(_volumeMaster);
+    _musicVolumeSlider->SetValueWithoutNotify(_volumeMusic);
+    _sfxVolumeSlider->SetValueWithoutNotify(_volumeSfx);
+    _masterVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::MasterSlider_OnValueChanged);
+    _musicVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::MusicSlider_OnValueChanged);
+    _sfxVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::SfxSlider_OnValueChanged);
+
+    for (const Ref<Slider>& slider : {_masterVolumeSlider, _musicVolumeSlider, _sfxVolumeSlider}) {
+        AddEventTrigger(slider->GetObject(), TriggerType::PointerEnter, [this] { TriggerHighlightSFX(); });
+        AddEventTrigger(slider->GetObject(), TriggerType::Select, [this] { TriggerHighlightSFX(); });
+    }
+}
+
+void OptionsManagerUI::AddEventTrigger(Object& target, TriggerType type, std::function<void()> callback) {
+    PointerTrigger& trigger = *target.GetOrAddComponent<PointerTrigger>();
+    switch (type) {
+        case TriggerType::PointerEnter:
+            trigger.OnEnter.Subscribe(&trigger, [callback = std::move(callback)](const PointerEvent&) { callback(); });
+            break;
+        case TriggerType::Select: trigger.OnSelect.Subscribe(&trigger, std::move(callback)); break;
+    }
+}
+
+void OptionsManagerUI::TriggerHighlightSound(const PointerEvent& /*event*/) { TriggerHighlightSFX(); }
+
+void OptionsManagerUI::TriggerHighlightSFX() {
+    AudioManager::PlaySound(ActionType::Highlight, {.volume = HIGHLIGHT_VOLUME});
+}
+
+void OptionsManagerUI::MasterSlider_OnValueChanged(float value) {
+    SnapVolume(*_masterVolumeSlider, AudioType::Master, value, tmpSnappedMasterValue);
+}
+
+void OptionsManagerUI::MusicSlider_OnValueChanged(float value) {
+    SnapVolume(*_musicVolumeSlider, AudioType::Music, value, tmpSnappedMusicValue);
+}
+
+void OptionsManagerUI::SfxSlider_OnValueChanged(float value) {
+    SnapVolume(*_sfxVolumeSlider, AudioType::Sfx, value, tmpSnappedSfxValue);
+}
+
+void OptionsManagerUI::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) {
+    const float snapped = UtilsClass::SnapToPoints(value, slider.MinValue(), slider.MaxValue(), sliderSnapPoints);
+    AudioManager::SetAudioVolume(channel, snapped);
+    if (snapped != lastSnapped) {
+        lastSnapped = snapped;
+        AudioManager::PlaySound(ActionType::MoveUI, {.volume = MOVE_VOLUME});
+    }
+    slider.SetValueWithoutNotify(snapped);
+}
+
+// Erasing
+
+void OptionsManagerUI::ErasedData() {
+    _erasedDataButton->SetInteractable(false);
+    MessagePopupUIBase::Instance->RestartPopup()
+        .UpdateHeaderContent(LocalizationSystem::GetLocalizedText("_ATTENTION"), ERASE_HEADER_SIZE, false)
+        .UpdateVerticalContent("", LocalizationSystem::GetLocalizedText("_DELETEALLDATA"),
+                               {.activeTitle = false, .activeDescription = true})
+        .UpdateBottom(LocalizationSystem::GetLocalizedText("_CANCEL"), LocalizationSystem::GetLocalizedText("_ACCEPT"))
+        .HasCloseButton(false)
+        .OnClickNegativeButton([this] { OnEraseCancelled(); })
+        .OnClickPositiveButton([this] { OnEraseAccepted(); })
+        .Show();
+}
+
+void OptionsManagerUI::OnEraseCancelled() {
+    MessagePopupUIBase::Instance->HideUIElement();
+    _erasedDataButton->SetInteractable(true);
+}
+
+void OptionsManagerUI::OnEraseAccepted() {
+    MessagePopupUIBase::Instance->HideUIElement();
+    PlayerLoadedManager::Instance->ResetPlayerData();
+    _erasedDataButton->SetInteractable(true);
+}
+
+}  // namespace duskar
