@@ -22,10 +22,12 @@ void OnlineTest::Launch() {
     GameTest::Launch();
     const std::filesystem::path file = DataDir() / "services.yaml";
     std::ofstream(file) << fmt::format(
-        "gameDataServer: {0}\nanalyticsServer: {0}\nprobedSite: {0}\ncaFile: \"{1}\"\nrequestSeconds: {2}\n",
-        server.Address(), trustsServer ? server.CaFile().string() : "", requestSeconds);
+        "gameDataServer: {0}\nanalyticsServer: {0}\nprobedSite: {0}\ncaFile: \"{1}\"\nrequestSeconds: {2}\n"
+        "storePage: {3}\n",
+        server.Address(), trustsServer ? server.CaFile().string() : "", requestSeconds, STORE_PAGE);
     ServiceSettings::Use(file);
-    LoadSceneText("objects: [{use: templates/scenes/services}, {use: templates/scenes/interface}]");
+    LoadSceneText(fmt::format("objects: [{{use: templates/scenes/services}}, {{use: templates/scenes/interface}}{}]",
+                              isFirstScene ? ", {use: templates/services/launch}" : ""));
     RunFrames(2);
 }
 

@@ -12,6 +12,7 @@ namespace duskar {
 class OnlineTest : public GameTest {
 protected:
     static constexpr const char* SETTINGS_PATH = "/Duskar/AdData.csv";
+    static constexpr const char* STORE_PAGE = "https://store.example/duskar";
 
     OnlineTest();
 
@@ -26,6 +27,8 @@ protected:
     /// Whether the game is told of the server's authority.
     bool trustsServer = true;
     float requestSeconds = 2;
+    /// Whether the scene is the first of the game, with the launch screen and the checks that follow it.
+    bool isFirstScene = false;
 };
 
 }  // namespace duskar
