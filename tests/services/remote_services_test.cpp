@@ -1,8 +1,12 @@
+#include <fstream>
+
+#include "platform/assets/data_node.h"
 #include "platform/storage/settings.h"
 #include "services/ads/ads_management.h"
 #include "services/online/internet_checker.h"
 #include "services/online/request_ad_info.h"
 #include "services/online_test.h"
+#include "services/service_settings.h"
 
 namespace duskar {
 namespace {
@@ -114,6 +118,19 @@ TEST_F(OnlineTest, GoingOfflineShowsAtTheNextProbe) {
     server.Stop();
     ASSERT_TRUE(RunUntilLive([] { return !InternetChecker::IsConnected(); }));
     EXPECT_GT(TakeLogged(LogLevel::Info, "No internet connection available"), 0);
+}
+
+TEST_F(OnlineTest, AnotherServicesFileMustGiveHttpsAddresses) {
+    const std::filesystem::path file = DataDir() / "plain.yaml";
+    for (const char* key : {"gameDataServer", "analyticsServer", "probedSite"}) {
+        std::ofstream(file) << key << ": http://127.0.0.1:8080\n";
+        EXPECT_THAT([&] { ServiceSettings::Use(file); }, testing::ThrowsMessage<DataError>(testing::AllOf(
+                                                             testing::HasSubstr(key), testing::HasSubstr("https"))));
+    }
+    std::ofstream(file) << "probedSite: https://example.org/\n";
+    ServiceSettings::Use(file);
+    EXPECT_EQ(ServiceSettings::Current().probedSite, "https://example.org");
+    EXPECT_EQ(ServiceSettings::Current().gameDataServer, "") << "a key left out is left to the stand-in";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include <regex>
 #include <thread>
 
 #include "platform/ads/ad_network.h"
 #include "platform/assets/fields.h"
 #include "services/ads/ads_management.h"
+#include "services/launch/fake_loading_screen.h"
 #include "services/online/internet_checker.h"
 #include "support/game/interface_test.h"
 
@@ -13,7 +15,7 @@ namespace {
 /// another thread.
 class ScriptedAdNetwork : public AdNetwork {
 public:
-    static void Describe(Fields<ScriptedAdNetwork>&) {}
+    static void Describe(Fields<ScriptedAdNetwork>& fields) { fields.Optional("loads", &ScriptedAdNetwork::loads); }
 
     void SetPolicy(AdPolicy policy) override { this->policy = policy; }
     void Initialize(const std::string&, std::function<void()> onInitialized) override {
@@ -24,6 +26,7 @@ public:
     std::unique_ptr<AdUnit> CreateUnit(AdKind kind, const std::string& unitId,
                                        std::function<void(AdReport)> listener) override {
         if (kind == AdKind::Rewarded) rewardedIds.push_back(unitId);
+        created.push_back(kind);
         return std::make_unique<Unit>(*this, kind, std::move(listener));
     }
 
@@ -32,7 +35,14 @@ public:
         for (AdReport report : reports) FromAnotherThread([&] { shown(report); });
     }
 
+    /// Reports the loads held back while `loads` was false.
+    void LoadHeldUnits() {
+        for (const auto& listener : std::exchange(held, {})) FromAnotherThread([&] { listener(AdReport::Loaded); });
+    }
+
     bool loads = true;
+    std::vector<std::function<void(AdReport)>> held;
+    std::vector<AdKind> created;
     AdPolicy policy;
     std::vector<std::string> rewardedIds;
     std::function<void(AdReport)> shown;
@@ -44,7 +54,8 @@ private:
             : _network(network), _kind(kind), _listener(std::move(listener)) {}
 
         void Load() override {
-            if (_network.loads) FromAnotherThread([this] { _listener(AdReport::Loaded); });
+            if (!_network.loads) return _network.held.push_back(_listener);
+            FromAnotherThread([this] { _listener(AdReport::Loaded); });
         }
         bool IsAvailable() const override { return _network.loads; }
         void Show() override { _network.shown = _listener; }
@@ -63,17 +74,18 @@ protected:
     void RegisterClasses(Registry& registry) override { registry.Add<ScriptedAdNetwork>(); }
 
     /// Relaunches with the scripted network in place of the placeholder, which only the first scene can do.
-    void UseScriptedNetwork() {
+    void UseScriptedNetwork(bool loads = true) {
         GameTest::Launch();
-        LoadSceneText(R"(
+        const std::string scene = R"(
 objects:
   - use: templates/scenes/services
     children:
       - name: Ads
         components: {AdsManagement: {adNetwork: ./Scripted}}
-        children: [{name: Scripted, components: {ScriptedAdNetwork: {}}}]
+        children: [{name: Scripted, components: {ScriptedAdNetwork: {loads: LOADS}}}]
   - use: templates/scenes/interface
-)");
+)";
+        LoadSceneText(std::regex_replace(scene, std::regex("LOADS"), loads ? "true" : "false"));
         RunFrames(2);
         network = AdsObject("Scripted")->GetComponent<ScriptedAdNetwork>();
     }
@@ -157,9 +169,68 @@ TEST_F(RewardedAdTest, TheRewardAndTheDismissalMayComeInEitherOrder) {
     }
 }
 
-TEST_F(RewardedAdTest, AWaitThatNeverEndsCanBeCancelledAfterTenSeconds) {
+TEST_F(RewardedAdTest, ARequestWaitsForTheNetworkToLoadItsAd) {
+    UseScriptedNetwork(false);
+    RunUntilOnline();
+    Request();
+    RunSeconds(3);
+    EXPECT_FALSE(network->shown);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    network->loads = true;
+    network->LoadHeldUnits();
+    ASSERT_TRUE(RunUntil([&] { return network->shown != nullptr; }));
+    network->EndView({AdReport::Rewarded, AdReport::Dismissed});
+    RunFrames(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RewardedAdTest, ReturningToTheGameLoadsAnAppOpenAdButShowsNone) {
     UseScriptedNetwork();
-    network->loads = false;
+    RunUntilOnline();
+    RunFrames(2);
+    const auto appOpenUnits = [&] { return std::ranges::count(network->created, AdKind::AppOpen); };
+    EXPECT_EQ(appOpenUnits(), 1);
+
+    AdsManagement::instance->OnAppPause(true);
+    AdsManagement::instance->OnAppPause(false);
+    EXPECT_EQ(appOpenUnits(), 1) << "before the launch screen has passed, leaving the app counts for nothing";
+
+    FakeLoadingScreen::hasPassedLoadingScreen = true;
+    AdsManagement::instance->OnAppPause(true);
+    AdsManagement::instance->OnAppPause(false);
+    EXPECT_EQ(appOpenUnits(), 2);
+    EXPECT_EQ(TakeLogged(LogLevel::Info, "App foregrounded, loading app open ad."), 1);
+    EXPECT_FALSE(network->shown);
+}
+
+TEST_F(RewardedAdTest, PlayersInTheEuropeanRegionAreAskedForConsentOnce) {
+    struct Case {
+        const char* locale;
+        bool isFromEU;
+    };
+    for (const auto [locale, isFromEU] :
+         {Case{"es_ES", true}, {"en_GB", false}, {"en_UK", true}, {"de_de", true}, {"en_US", false}, {"en", false}}) {
+        options.locale = locale;
+        Launch();
+        EXPECT_EQ(AdsManagement::IsFromEU(), isFromEU) << locale;
+    }
+
+    options.locale = "es_ES";
+    Launch();
+    ASSERT_TRUE(RunUntil([] { return *AdsManagement::IsAdShowingNow; }));
+    RunSeconds(0.5f);
+    Click("Consent/Frame/Answers/Allow");
+    RunFrames(2);
+    EXPECT_FALSE(*AdsManagement::IsAdShowingNow);
+    Launch();
+    RunSeconds(2);
+    EXPECT_FALSE(*AdsManagement::IsAdShowingNow) << "the answer is kept";
+}
+
+TEST_F(RewardedAdTest, AWaitThatNeverEndsCanBeCancelledAfterTenSeconds) {
+    UseScriptedNetwork(false);
     RunUntilOnline();
     Time::SetScale(0.5f);
     Request();
