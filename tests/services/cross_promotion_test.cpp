@@ -122,6 +122,22 @@ TEST_F(CrossPromotionTest, AnIdIsNeverAPath) {
     EXPECT_EQ(TakeLogged(LogLevel::Warning, "is malformed"), 2);
 }
 
+TEST_F(CrossPromotionTest, AStoreLinkOpensOnlyOnTheWeb) {
+    MakeTestVideo(DataDir() / "tides.mp4");
+    Bitmap({48, 48}).SavePng(DataDir() / "tides.png");
+    Settings::SetString("ICON0", "tides,tides.png,Play free");
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "steam://run/1"}) {
+        Settings::SetString("TRAILER0", fmt::format("tides,tides.mp4,{},Duskar Tides", link));
+        Launch();
+        RunUntilOnline();
+        AdsManagement::ShowRewardedAd({}, {});
+        RunFrames(2);
+        Click("Trailer/Safe/Strip");
+        EXPECT_TRUE(Browser::OpenedPages().empty()) << link;
+        EXPECT_EQ(TakeLogged(LogLevel::Warning, "Not a web address"), 1) << link;
+    }
+}
+
 TEST_F(CrossPromotionTest, AVideoThatCannotBePlayedStillLetsThePlayerOut) {
     server.Answer("/media/tides.mp4", {.body = "<html>not a video</html>"});
     Launch();

@@ -114,6 +114,7 @@ public:
             if (reply.stalls) wake.wait(lock, [this, arrival = releases] { return releases != arrival || stopping; });
         }
         response.status = reply.status;
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         if (!reply.hangsUpAfter) return response.set_content(reply.body, reply.contentType.c_str());
 
         const size_t sent = std::min(*reply.hangsUpAfter, reply.body.size());

@@ -18,6 +18,7 @@ public:
         int status = 200;
         std::string body{};
         std::string contentType = "text/plain";
+        std::map<std::string, std::string> headers{};
         /// Holds the reply back until `Release` or `Stop`.
         bool stalls = false;
         /// Sends this many bytes of the body, then hangs up.

@@ -1,5 +1,12 @@
 #include "platform/net/http.h"
 
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "support/harness.h"
 #include "support/https_server.h"
 
@@ -69,6 +76,36 @@ TEST_F(HttpTest, RefusesEverythingButHttps) {
         EXPECT_FALSE(response.Succeeded()) << url;
         EXPECT_THAT(response.error, testing::HasSubstr("Unsupported protocol")) << url;
     }
+}
+
+TEST_F(HttpTest, FollowsARedirectionOnlyToHttps) {
+    server.Answer("/moved", {.status = 302, .headers = {{"Location", "/here"}}});
+    server.Answer("/here", {.body = "found"});
+    EXPECT_EQ(Exchange({.url = At("/moved")}).body, "found");
+
+    server.Answer("/downgraded", {.status = 302, .headers = {{"Location", "http://127.0.0.1:1/here"}}});
+    EXPECT_THAT(Exchange({.url = At("/downgraded")}).error, testing::HasSubstr("Unsupported protocol"));
+}
+
+TEST_F(HttpTest, APeerThatSpeaksGarbageIsAnError) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::thread peer([listener] {
+        const int connection = accept(listener, nullptr, nullptr);
+        const std::string garbage(2048, '\x17');
+        (void)!write(connection, garbage.data(), garbage.size());
+        close(connection);
+    });
+
+    const HttpResponse response = Exchange({.url = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port))});
+    peer.join();
+    close(listener);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_TRUE(response.body.empty());
 }
 
 TEST_F(HttpTest, AFailedExchangeIsAnErrorWithoutABody) {
