@@ -115,8 +115,11 @@ TEST_F(CrossPromotionTest, AnIdIsNeverAPath) {
     Settings::SetString("TRAILER0", "../../escape,/etc/passwd,https://x,y");
     Settings::SetString("TRAILER1", "too-short");
     Settings::SetString("TRAILER2", fmt::format("tides,{}/tides.mp4,{},Duskar Tides", DataDir().string(), STORE_LINK));
+    Settings::SetString("TRAILER3", "tides,tides.mp4,https://elsewhere.example,Another Game");
     Launch();
     EXPECT_EQ(Catalogue().GetAdIndex("tides"), 2);
+    EXPECT_EQ(Catalogue().LoadAd("tides").nameGame, "Duskar Tides") << "the first entry of an id holds";
+    ExpectError("No se encontró el icono del anuncio");
     EXPECT_EQ(Catalogue().LoadAd("../../escape").id, "");
     ExpectError("Anuncio ../../escape no encontrado");
     EXPECT_EQ(TakeLogged(LogLevel::Warning, "is malformed"), 2);
@@ -135,6 +138,20 @@ TEST_F(CrossPromotionTest, AStoreLinkOpensOnlyOnTheWeb) {
         Click("Trailer/Safe/Strip");
         EXPECT_TRUE(Browser::OpenedPages().empty()) << link;
         EXPECT_EQ(TakeLogged(LogLevel::Warning, "Not a web address"), 1) << link;
+    }
+}
+
+TEST_F(CrossPromotionTest, AFrequencyThatIsNotAWholeNumberIsIgnored) {
+    for (const char* frequency : {"100.0", "100%", "lots"}) {
+        ServeSettings(fmt::format("FakeAdFrequency,{}\ntides,listed\n", frequency));
+        Launch();
+        RunUntilOnline();
+        if (Catalogue().GetAdIndex("tides") < 0) Download("tides");
+        AdsManagement::ShowRewardedAd({}, {});
+        ASSERT_TRUE(RunUntil([] { return *AdsManagement::IsAdShowingNow; })) << frequency;
+        const Object& ads = AdsManagement::instance->GetObject();
+        EXPECT_TRUE(ads.Find("AdNetwork/AdCard")->IsActive()) << frequency;
+        EXPECT_FALSE(ads.Find("Trailer")->IsActive()) << frequency;
     }
 }
 
