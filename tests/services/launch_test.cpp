@@ -2,6 +2,7 @@
 #include "platform/device/browser.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets/debug_console.h"
+#include "platform/ui/widgets/scroll_view.h"
 #include "services/launch/fake_loading_screen.h"
 #include "services/online_test.h"
 
@@ -78,6 +79,28 @@ TEST_F(LaunchTest, TheSettingsFileCanShowTheDebugConsole) {
     FindObject("DebugConsole")->GetComponent<DebugConsole>()->Toggle();
     RunFrames(2);
     EXPECT_THAT(ShownTexts(), testing::Contains("Showing debug console"));
+}
+
+TEST_F(LaunchTest, TheDebugConsoleFollowsTheLogUnlessScrolledUp) {
+    ServeSettings("ShowDebugConsole-Android,1\n");
+    Launch();
+    StartAgainOnline();
+    const Ref<Object> console = FindObject("DebugConsole");
+    console->GetComponent<DebugConsole>()->Toggle();
+    for (int i = 0; i < 250; ++i) Log::Info("line {}", i);
+    Log::Write(LogLevel::Info, "<color=red>Something failed.</color>");
+    RunSeconds(0.5f);
+    EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({"line 51", "line 249", "Something failed."}));
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains("line 50"))) << "at most 200 rows";
+
+    ScrollView& list = *console->Find("Safe/Panel/List/Viewport")->GetComponent<ScrollView>();
+    list.SetNormalizedPosition({0, 1});
+    Log::Info("while reading");
+    RunSeconds(0.5f);
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains("while reading"))) << "the rows stand still";
+    list.SetNormalizedPosition({0, 0});
+    RunSeconds(0.5f);
+    EXPECT_THAT(ShownTexts(), testing::Contains("while reading"));
 }
 
 }  // namespace
