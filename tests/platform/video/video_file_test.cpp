@@ -1,5 +1,6 @@
 #include "platform/video/video_file.h"
 
+#include "platform/audio/audio_output.h"
 #include "platform/storage/files.h"
 #include "platform/video/video_player.h"
 #include "support/harness.h"
@@ -64,6 +65,29 @@ TEST_F(VideoTest, ThePlayerShowsThePicturesOnRealTimeAndStops) {
     RunSeconds(1);
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(player.Frame(), player.FrameCount() - 1);
+}
+
+class HeardVideoTest : public VideoTest {
+protected:
+    HeardVideoTest() { options.audio = AudioMode::Loopback; }
+};
+
+TEST_F(HeardVideoTest, ThePlayersSoundIsHeard) {
+    const Ref<Object> object = Object::Create("Player");
+    VideoPlayer& player = *object->AddComponent<VideoPlayer>();
+    ASSERT_TRUE(player.Prepare(Made({.frames = 48, .framesPerSecond = 24})));
+    const auto loudness = [&](float seconds) {
+        AudioOutput::Current()->TakeMix();
+        RunSeconds(seconds);
+        const std::vector<float> mix = AudioOutput::Current()->TakeMix();
+        double sum = 0;
+        for (const float sample : mix) sum += sample * sample;
+        return mix.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(mix.size()));
+    };
+    EXPECT_LT(loudness(0.5f), 0.001) << "a prepared video is silent until it plays";
+    player.Play();
+    RunFrames();
+    EXPECT_GT(loudness(1), 0.05) << "the tone";
 }
 
 }  // namespace
