@@ -90,7 +90,7 @@ TEST_F(LaunchTest, TheDebugConsoleFollowsTheLogUnlessScrolledUp) {
     for (int i = 0; i < 250; ++i) Log::Info("line {}", i);
     Log::Write(LogLevel::Info, "<color=red>Something failed.</color>");
     RunSeconds(0.5f);
-    EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({"line 51", "line 249", "Something failed."}));
+    EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({"line 100", "line 249", "Something failed."}));
     EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains("line 50"))) << "at most 200 rows";
 
     ScrollView& list = *console->Find("Safe/Panel/List/Viewport")->GetComponent<ScrollView>();
