@@ -1,6 +1,8 @@
 #include "support/harness.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace duskar {
 
@@ -53,6 +55,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float maxRealS
     for (long left = std::lround(maxRealSeconds / FRAME_SECONDS); !condition(); --left) {
         if (left == 0) return false;
         RunFrames();
+    }
+    return true;
+}
+
+bool EngineTest::RunUntilLive(const std::function<bool()>& condition, float maxWallSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(maxWallSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        RunFrames();
+        std::this_thread::yield();
     }
     return true;
 }

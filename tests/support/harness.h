@@ -44,6 +44,8 @@ protected:
     void RunSeconds(float realSeconds);
     /// False when the time runs out first.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float maxRealSeconds = 10);
+    /// For what waits on the wall clock, such as a server's reply. Frames run meanwhile, as fast as they can.
+    [[nodiscard]] bool RunUntilLive(const std::function<bool()>& condition, float maxWallSeconds = 20);
 
     // The player's devices. Each call runs the frame that sees it, and a gamepad plugs itself in when first used.
     void Send(std::initializer_list<InputEvent> events);

@@ -1,6 +1,7 @@
 #include "services/ads/ads_management.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/long_lived.h"
 #include "platform/assets/fields.h"
@@ -193,7 +194,10 @@ void AdsManagement::OnAppPause(bool paused) {
     if (!FakeLoadingScreen::hasPassedLoadingScreen) return;
     if (!paused) {
         IsAdShowingNow = false;
-        if (std::exchange(_hasBeenPaused, false)) Log::Info("App foregrounded, loading app open ad.");
+        if (!std::exchange(_hasBeenPaused, false)) return;
+        Log::Info("App foregrounded, loading app open ad.");
+        // It is loaded for nothing, since the game shows no app-open ads, but that is what the network expects.
+        if (_adNetworkAppOpenAd) RequestAdNetworkAppOpenAd();
     } else if (!IsAdShowingNow) {
         Log::Info("App backgrounded!");
         _hasBeenPaused = true;
@@ -202,7 +206,11 @@ void AdsManagement::OnAppPause(bool paused) {
 
 bool AdsManagement::TestMode() { return RequestAdInfo::instance->RequestValue("TestAds-Android") == "1"; }
 
-bool AdsManagement::IsFromEU() { return std::ranges::find(EU_REGIONS, Device::Region()) != std::end(EU_REGIONS); }
+bool AdsManagement::IsFromEU() {
+    std::string region = Device::Region();
+    std::ranges::transform(region, region.begin(), [](unsigned char c) { return std::toupper(c); });
+    return std::ranges::find(EU_REGIONS, region) != std::end(EU_REGIONS);
+}
 
 void AdsManagement::PrivacyPolicy() { Browser::Open(ServiceSettings::Current().privacyPage); }
 
