@@ -9,6 +9,12 @@
 #include "screens/hud/enemy_indicator.h"
 #include "screens/hud/shoot_button.h"
 #include "screens/hud/vignette_controller.h"
+#include "screens/skin_editor/color_picker.h"
+#include "screens/skin_editor/skin_editor_manager.h"
+#include "screens/skin_editor/skin_editor_options.h"
+#include "screens/skin_editor/skin_editor_visual.h"
+#include "screens/skin_editor/skin_editor_zoom.h"
+#include "screens/skin_editor/undo_redo.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/widgets/glitch_text_effect.h"
@@ -37,6 +43,14 @@ void RegisterScreens(Registry& registry) {
     registry.Add<TotemIconUI>();
     registry.Add<DeviceGlyph>();
     registry.Add<ShootButton>();
+    registry.Add<SkinEditorManager>();
+    registry.Add<SkinEditorVisual>();
+    registry.Add<SpriteEditorCollider>();
+    registry.Add<UndoRedo>();
+    registry.Add<ColorPicker>();
+    registry.Add<SkinEditorZoom>();
+    registry.Add<SkinEditorOptions>();
+    registry.Add<PaletteOrganizer>();
 }
 
 }  // namespace duskar
