@@ -97,8 +97,8 @@ std::vector<std::shared_ptr<EntitySkinData>> ImportAllInternalSkinsData(const Sp
         if (part == "foot") sprite = PartFromFile(*data, defaultFootSprite);
         if ((part == "body" || part == "foot") && !sprite) continue;
 
-        EntitySkinData& group = groups.try_emplace(key, EntitySkinData{defaultBodySprite, defaultFootSprite, key})
-                                    .first->second;
+        EntitySkinData& group =
+            groups.try_emplace(key, EntitySkinData{defaultBodySprite, defaultFootSprite, key}).first->second;
         if (part == "body") group.SetBodySprite(sprite);
         if (part == "foot") group.SetFootSprite(sprite);
     }

@@ -64,7 +64,9 @@ void SkinEditorOptions::Describe(Fields<SkinEditorOptions>& fields) {
     fields.Action("GoBackToMenu", &SkinEditorOptions::GoBackToMenu);
 }
 
-void SkinEditorOptions::SaveSkin() { Ask("_CSKIN_SAVE", "_CSKIN_SAVE_DESC", "_SAVE", [this] { Save(); }); }
+void SkinEditorOptions::SaveSkin() {
+    Ask("_CSKIN_SAVE", "_CSKIN_SAVE_DESC", "_SAVE", [this] { Save(); });
+}
 
 void SkinEditorOptions::Save() {
     const std::string name = Editor().GetNameFromInput();

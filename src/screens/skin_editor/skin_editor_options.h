@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/render/sprite.h"
-
 #include "platform/scene/component.h"
 
 namespace duskar {
