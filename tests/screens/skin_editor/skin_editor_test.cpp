@@ -4,12 +4,15 @@
 #include "entities/profile/entity_skin.h"
 #include "framework/localization/localization_system.h"
 #include "framework/storage/file_system.h"
+#include "platform/core/system.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/camera/camera.h"
+#include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/gzip.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/widgets/selectable.h"
 #include "platform/ui/widgets/text_input.h"
@@ -130,6 +133,22 @@ TEST_F(SkinEditorTest, AStrokePaintsTheCellUnderThePointerInEachFrameThatItMoves
     Click("Top/Save");
     Stroke(Foot(), {{2, 40}});
     EXPECT_EQ(ColorAt(Foot(), {2, 40}), red);
+}
+
+TEST_F(SkinEditorTest, AFingerPaintsAsTheMouseDoes) {
+    options.platform = PlatformKind::Phone;
+    Launch();
+    OpenEditor();
+    ClickPalette({1, 2});
+    const Color green = Picker().Selected();
+    Stroke(Body(), {{1, 44}, {2, 44}});
+    EXPECT_EQ(ColorAt(Body(), {2, 44}), green);
+    Click("Tools/Fill");
+    Stroke(Foot(), {{35, 47}});
+    EXPECT_EQ(ColorAt(Foot(), {0, 0}), green);
+    Click("History/Undo");
+    EXPECT_EQ(ColorAt(Foot(), {0, 0}), CLEAR);
+    EXPECT_EQ(ColorAt(Body(), {2, 44}), green);
 }
 
 TEST_F(SkinEditorTest, PointsOnTheFarEdgesHitTheLastCells) {
