@@ -104,6 +104,10 @@ TEST_F(SkinFilesTest, APartIsWrittenWholeInPlaceOfTheOldAndNeverOutsideTheFolder
     EXPECT_FALSE(std::filesystem::exists(DataDir().parent_path() / "BOB_foot.QVSkin"));
     EXPECT_FALSE(SkinExporter::ImportFromInternal("NOBODY_foot"));
     EXPECT_EQ(TakeLogged(LogLevel::Info, "Error importing skin: "), 4);
+
+    EXPECT_EQ(SkinExporter::ImportAllInternalSkins(Loader().DefaultFootSprite()).size(), 1u);
+    EXPECT_THAT(SkinExporter::DeleteAllInternalSkins(), ElementsAre((DataDir() / "BOB_foot.QVSkin").string()));
+    EXPECT_THAT(SkinExporter::GetInternalSkins(), testing::IsEmpty());
 }
 
 TEST_F(SkinFilesTest, ASavedSkinTakesItsPlaceByNameAndTheWornOneStaysWorn) {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "entities/player/player_entity_profile.h"
@@ -276,6 +278,15 @@ TEST_F(SkinEditorTest, ASaveThatFailsSaysSo) {
     EXPECT_THAT(ShownTexts(), Contains(Text("_CSKIN_SAVE_FAILED")));
     EXPECT_THAT(ShownTexts(), Not(Contains(Text("_CSKIN_SAVED"))));
     EXPECT_TRUE(CustomSkinLoader::Instance->CustomSkins().empty());
+    Answer("Positive");
+
+    // A file where the gallery's folder should be.
+    std::ofstream(DataDir() / "Duskar") << "in the way";
+    Click("Top/Export");
+    Answer("Positive");
+    ExpectError("Permission not granted!");
+    EXPECT_THAT(ShownTexts(), Contains(Text("_CSKIN_EXPORT_FAILED")));
+    EXPECT_THAT(ShownTexts(), Not(Contains(Text("_CSKIN_EXPORTED"))));
 }
 
 /// What the custom-skin shop does when the player wears a painted skin.
