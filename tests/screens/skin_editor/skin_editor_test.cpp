@@ -7,6 +7,7 @@
 #include "framework/localization/localization_system.h"
 #include "framework/storage/file_system.h"
 #include "platform/core/system.h"
+#include "platform/render/atlas.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/camera/camera.h"
 #include "platform/render/render_system.h"
@@ -25,6 +26,7 @@
 #include "progression/skins/skin_exporter.h"
 #include "screens/skin_editor/color_picker.h"
 #include "screens/skin_editor/skin_editor_manager.h"
+#include "screens/skin_editor/skin_editor_options.h"
 #include "screens/skin_editor/skin_editor_visual.h"
 #include "screens/skin_editor/skin_editor_zoom.h"
 #include "screens/skin_editor/undo_redo.h"
@@ -360,6 +362,26 @@ TEST_F(SkinEditorTest, APaintedSkinIsSavedWornKeptAndExported) {
     EXPECT_EQ(image->Size(), Vec2Int(720, 720));
     EXPECT_EQ(image->At(3 * 20 + 7, 44 * 15 + 7).ToColor(), paint);
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "Duskar" / "BOB_foot.png"));
+}
+
+TEST_F(SkinEditorTest, ThePaletteToolSortsEachRampFromDarkToLight) {
+    OpenEditor();
+    const auto tool = Spawn("{components: {PaletteOrganizer: {paletteTexture: ui/palette}}}");
+    tool->GetComponent<PaletteOrganizer>()->OrganizeColorsOfPalette();
+    const std::optional<Bitmap> written = Bitmap::Load(DataDir() / "palette.png");
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->Size(), Vec2Int(8, 11));
+    std::vector<uint32_t> before, after;
+    const auto key = [](Pixel p) { return uint32_t(p.r) << 24 | p.g << 16 | p.b << 8 | p.a; };
+    const Bitmap palette = Atlas::GetSprite("ui/palette")->Pixels();
+    for (const Pixel p : palette.Pixels()) before.push_back(key(p));
+    for (const Pixel p : written->Pixels()) after.push_back(key(p));
+    EXPECT_THAT(after, testing::UnorderedElementsAreArray(before)) << "the same colours, moved";
+    EXPECT_NE(after, before) << "in ramps of one hue";
+    const auto brightness = [](Pixel p) { return p.r + p.g + p.b; };
+    for (int row = 0; row < 11; ++row) {
+        for (int x = 1; x < 8; ++x) EXPECT_LE(brightness(written->At(x - 1, row)), brightness(written->At(x, row)));
+    }
 }
 
 }  // namespace
