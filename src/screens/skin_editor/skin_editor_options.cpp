@@ -1,6 +1,7 @@
 #include "screens/skin_editor/skin_editor_options.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/audio/audio_manager.h"
 #include "framework/display/game_platform.h"
@@ -107,8 +108,8 @@ void SkinEditorOptions::Export() {
 
 void SkinEditorOptions::LoadSkin() {
     std::string name;
-    for (const char c : _loadSkinName->GetText()) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += static_cast<char>(std::toupper(c));
+    for (const unsigned char c : _loadSkinName->GetText()) {
+        if (std::isalnum(c)) name += static_cast<char>(std::toupper(c));
     }
     SkinEditorVisual& body = Editor().BodySkinVisual();
     SkinEditorVisual& foot = Editor().FootSkinVisual();

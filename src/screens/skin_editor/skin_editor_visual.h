@@ -11,13 +11,15 @@
 
 namespace duskar {
 
-class SpriteRenderer;
+class BoxCollider;
+class SkinEditorVisual;
 class SpriteEditorCollider;
+class SpriteRenderer;
 enum class Mode;
 
 /// The colours that one step of the history puts back, cell by cell, on one part.
 struct PaintStep {
-    Ref<class SkinEditorVisual> part;
+    Ref<SkinEditorVisual> part;
     std::vector<std::pair<Vec2Int, Color>> cells;
 };
 
@@ -82,7 +84,7 @@ private:
     Ref<SkinEditorVisual> _skinEditorVisual;
     Ref<Object> _leftDown;
     Ref<Object> _rightUp;
-    Ref<class BoxCollider> _col;
+    Ref<BoxCollider> _col;
     Vec2 _touchPos{0};
     bool _isTouching = false;
 };
