@@ -228,13 +228,13 @@ TEST_F(SkinEditorTest, ZoomHasFiveStepsAndPansOnlyWhenZoomedIn) {
     const float wholeView = Camera::Main()->OrthographicSize();
     Click("History/ZoomOut");
     EXPECT_EQ(zoom.CurrentStep(), 0);
-    EXPECT_FALSE(FindObject("Screen/Pan")->IsActive());
+    EXPECT_FALSE(FindObject("Safe/Pan")->IsActive());
     for (int step = 1; step <= 5; ++step) {
         Click("History/ZoomIn");
         EXPECT_EQ(zoom.CurrentStep(), std::min(step, 4));
         EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), wholeView / (1 + std::min(step, 4)));
     }
-    EXPECT_TRUE(FindObject("Screen/Pan")->IsActive());
+    EXPECT_TRUE(FindObject("Safe/Pan")->IsActive());
     // Painting still reaches the parts through the zoomed view.
     Stroke(Body(), {{18, 24}});
     EXPECT_EQ(ColorAt(Body(), {18, 24}), Picker().Selected());
