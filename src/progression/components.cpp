@@ -7,6 +7,7 @@
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/shops/item_shop_so.h"
+#include "progression/skins/custom_skin_loader.h"
 #include "progression/statistics/running_distance_counter.h"
 #include "progression/statistics/statistics_manager.h"
 
@@ -26,6 +27,7 @@ void RegisterProgression([[maybe_unused]] Registry& registry) {
     registry.Add<AchievementManager>();
     registry.Add<AchievementPopUp>();
     registry.Add<AchievementsSO>();
+    registry.Add<CustomSkinLoader>();
 }
 
 }  // namespace duskar

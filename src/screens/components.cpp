@@ -16,6 +16,12 @@
 #include "screens/menus/menu_manager.h"
 #include "screens/menus/options_manager_ui.h"
 #include "screens/menus/parallax_effect.h"
+#include "screens/skin_editor/color_picker.h"
+#include "screens/skin_editor/skin_editor_manager.h"
+#include "screens/skin_editor/skin_editor_options.h"
+#include "screens/skin_editor/skin_editor_visual.h"
+#include "screens/skin_editor/skin_editor_zoom.h"
+#include "screens/skin_editor/undo_redo.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/widgets/glitch_text_effect.h"
@@ -51,6 +57,14 @@ void RegisterScreens(Registry& registry) {
     registry.Add<CutsceneManager>();
     registry.Add<InGameCutsceneManager>();
     registry.Add<IntroCutsceneHandler>();
+    registry.Add<SkinEditorManager>();
+    registry.Add<SkinEditorVisual>();
+    registry.Add<SpriteEditorCollider>();
+    registry.Add<UndoRedo>();
+    registry.Add<ColorPicker>();
+    registry.Add<SkinEditorZoom>();
+    registry.Add<SkinEditorOptions>();
+    registry.Add<PaletteOrganizer>();
 }
 
 }  // namespace duskar

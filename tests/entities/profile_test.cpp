@@ -67,9 +67,9 @@ TEST_F(ProfileTest, APaintedSkinIsWornWhenChosenWhateverIndexIsStored) {
     EXPECT_EQ(WornBody(), "heroes/rowan/body");
 
     if (!CustomSkinLoader::Instance) Object::Create("Skins")->AddComponent<CustomSkinLoader>();
-    for (const std::string hero : {"heroes/wren", "heroes/sage"}) {
-        CustomSkinLoader::Instance->Add(std::make_shared<EntitySkinData>(
-            EntitySkinData{Atlas::GetSprite(hero + "/body"), Atlas::GetSprite(hero + "/foot"), "MINE"}));
+    for (const auto& [hero, name] : {std::pair{"heroes/wren", "MINE"}, {"heroes/sage", "OURS"}}) {
+        CustomSkinLoader::Instance->Add(std::make_shared<EntitySkinData>(EntitySkinData{
+            Atlas::GetSprite(std::string(hero) + "/body"), Atlas::GetSprite(std::string(hero) + "/foot"), name}));
     }
     struct Case {
         int isCustom, index;

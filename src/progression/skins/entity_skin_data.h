@@ -12,6 +12,10 @@ struct EntitySkinData {
     SpritePtr entityFootSprite;
     /// In upper case.
     std::string itemName;
+
+    void SetBodySprite(SpritePtr sprite) { entityBodySprite = std::move(sprite); }
+    void SetFootSprite(SpritePtr sprite) { entityFootSprite = std::move(sprite); }
+    void SetItemName(std::string name) { itemName = std::move(name); }
 };
 
 }  // namespace duskar
