@@ -22,6 +22,7 @@ protected:
     void LaunchDrawn(Vec2Int size, Language language) {
         options.size = size;
         options.display = DisplayMode::Offscreen;
+        drawFrames = false;  // a picture draws the screen itself
         Launch();
         LocalizationSystem::SetNewLanguage(language);
     }
