@@ -19,7 +19,8 @@ class PopupPicturesTest : public InterfaceTest {
 protected:
     static MessagePopupUIBase& Popup() { return *MessagePopupUIBase::Instance; }
 
-    void LaunchDrawn(Vec2Int size, Language language) {
+    void LaunchDrawn(PlatformKind platform, Vec2Int size, Language language) {
+        options.platform = platform;
         options.size = size;
         options.display = DisplayMode::Offscreen;
         drawFrames = false;  // a picture draws the screen itself
@@ -88,10 +89,13 @@ protected:
 };
 
 TEST_F(PopupPicturesTest, EveryLayoutAndTheCurtainInBothLanguagesOnWideScreens) {
-    for (const Vec2Int size : {Vec2Int(1280, 720), Vec2Int(1600, 720)}) {
+    const std::pair<PlatformKind, Vec2Int> screens[] = {
+        {PlatformKind::Desktop, {1280, 720}}, {PlatformKind::Desktop, {1600, 720}}, {PlatformKind::Phone, {1600, 720}}};
+    for (const auto& [platform, size] : screens) {
         for (const Language language : {Language::SPANISH, Language::ENGLISH}) {
-            LaunchDrawn(size, language);
-            const std::string suffix = fmt::format("{}_{}x{}", EnumName(language), size.x, size.y);
+            LaunchDrawn(platform, size, language);
+            const std::string suffix =
+                fmt::format("{}_{}_{}x{}", EnumName(language), EnumName(platform), size.x, size.y);
             for (const ContentType layout : EnumValues<ContentType>()) {
                 Fill(layout);
                 const std::string picture = fmt::format("popup_{}_{}", EnumName(layout), suffix);
