@@ -95,6 +95,12 @@ TEST_F(SoundTest, VolumesSurviveMutingAndARelaunch) {
     EXPECT_EQ(Settings::GetFloat("SfxMixer"), 0.5f);
     EXPECT_NEAR(Mixer::Gain(MixerChannel::Sfx), 0.5f, 1e-4f);
     EXPECT_EQ(Mixer::Gain(MixerChannel::Music), 0);
+
+    // No slider gives more than 1; a stored value above 2 is not the player's.
+    Settings::SetFloat("MasterMixer", 2);
+    EXPECT_EQ(AudioManager::GetAudioVolume(AudioType::Master), 2);
+    Settings::SetFloat("MasterMixer", 2.5f);
+    EXPECT_EQ(AudioManager::GetAudioVolume(AudioType::Master), 1);
 }
 
 TEST_F(SoundTest, ANamedSoundRotatesOverItsSources) {

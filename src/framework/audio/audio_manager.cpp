@@ -14,6 +14,7 @@ namespace {
 constexpr float MIN_RANDOM_PITCH = 0.85f;
 constexpr float MAX_RANDOM_PITCH = 1.2f;
 constexpr float FULL_VOLUME = 1;
+constexpr float MAX_STORED_VOLUME = 2;
 
 struct VolumeChannel {
     const char* setting;
@@ -166,7 +167,10 @@ void AudioManager::SetAudioVolume(AudioType audioType, float volume) {
 
 float AudioManager::GetAudioVolume(AudioType audioType) {
     const std::optional<VolumeChannel> channel = ChannelOf(audioType);
-    return channel ? Settings::GetFloat(channel->setting, FULL_VOLUME) : FULL_VOLUME;
+    if (!channel) return FULL_VOLUME;
+    const float stored = Settings::GetFloat(channel->setting, FULL_VOLUME);
+    // A stored volume that no slider can give is not the player's.
+    return stored > MAX_STORED_VOLUME ? FULL_VOLUME : stored;
 }
 
 void AudioManager::MuteSounds() {

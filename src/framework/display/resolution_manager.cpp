@@ -31,7 +31,7 @@ void ResolutionManager::SetResolution(int resolutionIndex) {
     if (GamePlatform::IsMobile() || resolutionIndex < 0 || resolutionIndex >= std::ssize(resolutions)) return;
     const Vec2Int size = resolutions[resolutionIndex];
     Screen::ResizeWindow(size);
-    Settings::SetInt(RESOLUTION_VALUE, resolutionIndex);
+    SetIntSetting(RESOLUTION_VALUE, resolutionIndex);
     DebugResolution(size.x, size.y);
 }
 
@@ -45,6 +45,12 @@ void ResolutionManager::UpdateFullscreenButtonText() {
     if (GamePlatform::IsMobile() || !_fullscreenText) return;
     _fullscreenText->ChangeKeyOnRuntime(Screen::IsFullscreen() ? "_FULLSCREEN" : "_WINDOWED");
 }
+
+int ResolutionManager::GetIntSetting(const std::string& name, int defaultValue) {
+    return Settings::GetInt(name, defaultValue);
+}
+
+void ResolutionManager::SetIntSetting(const std::string& name, int value) { Settings::SetInt(name, value); }
 
 void ResolutionManager::PlayHighlightSound() { AudioManager::PlaySound(ActionType::Highlight); }
 

@@ -27,6 +27,10 @@ public:
     void UpdateFullscreenButtonText();
     void PlayHighlightSound();
 
+    /// The int settings of the desktop options.
+    static int GetIntSetting(const std::string& name, int defaultValue);
+    static void SetIntSetting(const std::string& name, int value);
+
 private:
     Ref<LocalizedText> _fullscreenText;
 };

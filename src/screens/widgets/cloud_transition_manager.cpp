@@ -1,5 +1,6 @@
 #include "screens/widgets/cloud_transition_manager.h"
 
+#include "framework/utils/rects.h"
 #include "platform/assets/fields.h"
 #include "platform/ui/canvas.h"
 
@@ -54,8 +55,7 @@ Tween CloudTransitionManager::CreateCloudTransition(const CloudTransition& trans
     return Tweens::Sequence(*this)
         .Append(Tweens::Property(clouds, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta,
                                  Vec2(0, transition.cloudHeight), seconds))
-        .Join(Tweens::Property(clouds, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                               Vec2(0, transition.cloudYPosition), seconds))
+        .Join(UtilsClass::DOMoveRect(clouds, Vec2(0, transition.cloudYPosition), seconds))
         .SetRealTime();
 }
 
