@@ -9,6 +9,10 @@
 #include "screens/hud/enemy_indicator.h"
 #include "screens/hud/shoot_button.h"
 #include "screens/hud/vignette_controller.h"
+#include "screens/hud/weapon_comparator.h"
+#include "screens/lobby/iap_shop_ui.h"
+#include "screens/lobby/individual_shop_ui.h"
+#include "screens/lobby/shop_lobby_ui.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/widgets/glitch_text_effect.h"
@@ -37,6 +41,13 @@ void RegisterScreens(Registry& registry) {
     registry.Add<TotemIconUI>();
     registry.Add<DeviceGlyph>();
     registry.Add<ShootButton>();
+    registry.Add<ShopLobbyUI>();
+    registry.Add<ItemShopUI>();
+    registry.Add<IAPShopUI>();
+    registry.Add<ItemCoinsShopUI>();
+    registry.Add<IndividualShopUI>();
+    registry.Add<SkinVisualUI>();
+    registry.Add<WeaponComparator>();
 }
 
 }  // namespace duskar
