@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "dungeon/flow/game_manager.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
 #include "platform/ui/text/text_format.h"
 #include "progression/record/coins_manager.h"
@@ -37,7 +37,8 @@ std::string Amount(CoinType coinType, int amount) {
 
 bool CoinValidation(CoinType coinType, int price, Varnis::Action goToCoinsShop) {
     if (CanPay(coinType, price)) return true;
-    const bool onlyMobile = GameManager::Instance && GameManager::Instance->IsOnlyMobile();
+    // The run flow says "only mobile" on every platform, so the phone is asked directly.
+    const bool onlyMobile = GamePlatform::IsMobile();
     const int missing = price - Balance(coinType);
     Varnis::MessagePopupUIBase::Instance->ShowMessage({
         .header = GetLocalizedText("_NOCOINS"),

@@ -370,8 +370,9 @@ bool IndividualShopUI::CoinValidation() {
 
 void IndividualShopUI::NotEnoughCoins() {
     Purchase::CoinValidation(_itemShopSO->coinType, _itemShopSO->cost, [this] {
-        IAPShopUI::Instance->Show();
+        // In this order, so that the player is let go by one window and held again by the next.
         HideUIElement();
+        IAPShopUI::Instance->Show();
     });
 }
 

@@ -288,8 +288,9 @@ void ShopLobbyUI::HideItems() {
 void ShopLobbyUI::BuffPurchased() { OnBuffPurchased.Raise(npc); }
 
 void ShopLobbyUI::GoToCoinsShop() {
-    IAPShopUI::Instance->Show();
+    // In this order, so that the player is let go by one window and held again by the next.
     HideUIElement();
+    IAPShopUI::Instance->Show();
 }
 
 }  // namespace duskar
