@@ -70,6 +70,7 @@ void IndividualShopUI::Describe(Fields<IndividualShopUI>& fields) {
     ModalWindow::Describe(fields);
     fields.Required("skinVisualPrefab", &IndividualShopUI::_skinVisualPrefab);
     fields.Required("skinsContent", &IndividualShopUI::_skinsContent);
+    fields.Optional("titleText", &IndividualShopUI::_titleText);
     fields.Required("characterNameText", &IndividualShopUI::_characterNameText);
     fields.Required("characterPriceText", &IndividualShopUI::_characterPriceText);
     fields.Required("healthStatText", &IndividualShopUI::_healthStatText);
@@ -129,6 +130,7 @@ std::vector<Ref<SkinVisualUI>> IndividualShopUI::Cells(size_t count) {
 IndividualShopUI& IndividualShopUI::UpdateCharacterItemShop(const ItemShopListSO* list) {
     if (!list) return *this;
     _itemShopListSO = list;
+    if (_titleText) _titleText->SetText(GetLocalizedText(_interactableNPC ? list->shopLocalizedKey : "_WARDROBE"));
     _customSkins.clear();
     const std::vector<Ref<SkinVisualUI>> cells = Cells(list->itemShopList.size());
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -148,6 +150,7 @@ IndividualShopUI& IndividualShopUI::UpdateCharacterItemShop(const std::vector<st
                                                             const ItemShopListSO* characters) {
     if (skins.empty() || !characters) return *this;
     _itemShopListSO = characters;
+    if (_titleText) _titleText->SetText(GetLocalizedText("_CUSTOMSKINS"));
     _customSkins = skins;
     const std::vector<Ref<SkinVisualUI>> cells = Cells(skins.size());
     for (size_t i = 0; i < cells.size(); ++i) {
@@ -214,7 +217,9 @@ void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item) 
     _characterNameText->SetText(item.ItemName());
     _characterPriceText->SetText(FormatText("{0} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
     ShowStats(item);
-    const bool owned = TheProfile().CanEquipPlayerSkin(item);
+    // The look worn is the player's, even the first one, which nobody buys.
+    const bool owned =
+        TheProfile().CanEquipPlayerSkin(item) || TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
     _characterPriceText->GetObject().SetActive(!owned);
     _buyText->SetText(GetLocalizedText(owned ? "_EQUIP" : "_BUY"));
 }

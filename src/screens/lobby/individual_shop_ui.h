@@ -99,6 +99,8 @@ private:
 
     const Template* _skinVisualPrefab = nullptr;
     Ref<Object> _skinsContent;
+    /// Shows the list's name; may be empty.
+    Ref<Text> _titleText;
     Ref<Text> _characterNameText;
     Ref<Text> _characterPriceText;
     Ref<Text> _healthStatText;
