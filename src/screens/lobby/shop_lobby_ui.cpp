@@ -204,6 +204,7 @@ void ShopLobbyUI::Describe(Fields<ShopLobbyUI>& fields) {
     fields.Required("closeButton", &ShopLobbyUI::_closeButton);
     fields.Required("shopTitleText", &ShopLobbyUI::_shopTitleText);
     fields.Required("scrollRect", &ShopLobbyUI::_scrollRect);
+    fields.Optional("emptyNotice", &ShopLobbyUI::_emptyNotice);
     fields.Action("OnClosePressed", &ShopLobbyUI::OnClosePressed);
 }
 
@@ -254,6 +255,7 @@ ShopLobbyUI& ShopLobbyUI::UpdateShopView(const ItemShopListSO* list) {
             break;
         }
     }
+    if (_emptyNotice) _emptyNotice->SetActive(!_lastItemSelected);
     if (!_lastItemSelected) _lastItemSelected = &_closeButton->GetObject();
     return *this;
 }

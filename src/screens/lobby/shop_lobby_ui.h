@@ -87,6 +87,8 @@ private:
     Ref<Button> _closeButton;
     Ref<Text> _shopTitleText;
     Ref<ScrollView> _scrollRect;
+    /// Says how weapons come to be offered, while there are none; may be empty.
+    Ref<Object> _emptyNotice;
 
     Ref<InteractableNPC> npc;
     Ref<Object> _lastItemSelected;

@@ -130,6 +130,7 @@ TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
     const auto& bought = *Assets::Load<ItemShopListSO>("records/shops/buffs").ItemAt<BuffsItemShopSO>(4);
     EXPECT_EQ(Hero().GetComponent<BuffableEntity>()->GetBuffSOList(), std::vector<const BuffSO*>{bought.buffSO});
     Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
     WaitForLevel();
     EXPECT_TRUE(Hero().GetComponent<BuffableEntity>()->GetBuffSOList().empty());
 }
@@ -167,6 +168,10 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
 
     StartRun();
     EXPECT_EQ(Hero().GetComponent<PlayerGunBehaviour>()->GetWeaponObject()->Stats(), dagger->weaponBaseSO);
+    Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
+    WaitForLevel();
+    EXPECT_NE(Hero().GetComponent<PlayerGunBehaviour>()->GetWeaponObject()->Stats(), dagger->weaponBaseSO);
 }
 
 TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARelaunch) {
