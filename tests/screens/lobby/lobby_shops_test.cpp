@@ -6,6 +6,7 @@
 #include "entities/player/player_input.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
+#include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
@@ -35,12 +36,17 @@ protected:
     }
 
     /// Walks up to a stand and uses it with the interact key.
-    void UseStand(std::string_view name) {
+    /// On a phone with the interact button, elsewhere with that control.
+    void UseStand(std::string_view name, Control control = Key::E) {
         const Ref<Object> stand = FindObject(name);
         ASSERT_TRUE(WalkTo(stand->Position() + Vec2(0, -1.2f))) << name;
         RunSeconds(0.3f);
         ASSERT_TRUE(stand->Find("Prompt")->IsActive()) << name << " is not the one highlighted";
-        Press(Key::E);
+        if (GamePlatform::IsMobile()) {
+            Tap(FindObject("InteractButton"));
+        } else {
+            Press(control);
+        }
         RunSeconds(1);
     }
 
@@ -244,6 +250,93 @@ TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
     Relaunch();
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
     EXPECT_TRUE(Record().HasCharacterPurchased(2));
+}
+
+}  // namespace
+}  // namespace duskar
+
+namespace duskar {
+namespace {
+
+TEST_F(LobbyShopsTest, HoweverAChainOfWindowsIsLeftThePlayerMovesAgain) {
+    // The painter with nothing painted yet: the notice, cancelled.
+    UseStand("Painter");
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_NOCUSTOMSKINS"));
+    Answer(false);
+    EXPECT_TRUE(PlayerCanMove());
+
+    // A shop, its notice of too few coins, the coins shop, and then the window loses focus.
+    UseStand("Rowan Podium");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
+    Send({FocusEvent{false}});
+    RunSeconds(1);
+    Send({FocusEvent{true}});
+    RunSeconds(1);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_FALSE(Popup().IsShown());
+    EXPECT_TRUE(PlayerCanMove());
+
+    // The book, left by its close button while a popup of another window waits: neither stays.
+    UseStand("Scholar");
+    Click("Book/Layout/Frame/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_TRUE(PlayerCanMove());
+}
+
+TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
+    Give(CoinType::Silver, 200);
+    UseStand("Pup Bed", PadButton::South);
+    // The buy button has the focus; the pup is the first pet.
+    Press(PadButton::South);
+    RunSeconds(1);
+    Press(PadButton::South);
+    RunSeconds(2);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_FALSE(FindObject("Pup Bed")->Find("Person")->IsActive());
+    EXPECT_TRUE(PlayerCanMove());
+
+    // A second pet, already owned, takes the first one's place, which comes back to its bed.
+    Record().SetPet(1);
+    Record().SetPet(0);
+    UseStand("Cat Bed");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_YOUHAVEPET"));
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_TRUE(FindObject("Pup Bed")->Find("Person")->IsActive());
+    EXPECT_FALSE(FindObject("Cat Bed")->Find("Person")->IsActive());
+}
+
+class PhoneLobbyShopsTest : public LobbyShopsTest {
+protected:
+    void Launch() override {
+        options.platform = PlatformKind::Phone;
+        LobbyShopsTest::Launch();
+    }
+};
+
+TEST_F(PhoneLobbyShopsTest, TouchAloneBuysABuffAndTheTotemIsNotOffered) {
+    Give(CoinType::Silver, 120);
+    UseStand("Alchemist");
+    const auto& buffs = Assets::Load<ItemShopListSO>("records/shops/buffs");
+    EXPECT_FALSE(CellOf(buffs.itemShopList.back())) << "the totem is offered on a phone";
+    Tap(CellOf(buffs.itemShopList[4]));
+    RunSeconds(1);
+    Tap(&Popup().positive.button->GetObject());
+    RunSeconds(2);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_EQ(Record().FirstBuffIndex(), 4);
+    EXPECT_TRUE(PlayerCanMove());
 }
 
 }  // namespace
