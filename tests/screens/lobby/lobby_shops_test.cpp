@@ -317,6 +317,28 @@ TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
     EXPECT_FALSE(FindObject("Cat Bed")->Find("Person")->IsActive());
 }
 
+TEST_F(LobbyShopsTest, TheTotemIsBoughtOnceForGoldAndShownOnTheHud) {
+    const ItemShopSO* totem = Assets::Load<ItemShopListSO>("records/shops/buffs").itemShopList.back();
+    Give(CoinType::Gold, 40);
+    for (int round = 0; round < 2; ++round) {
+        UseStand("Alchemist");
+        // It is the last offer, down the list, which follows the selection.
+        CellOf(totem)->GetComponent<Button>()->Select();
+        RunSeconds(1);
+        Click(CellOf(totem));
+        RunSeconds(1);
+        if (round == 1) EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_NOMORETOTEMS"));
+        Answer(true);
+        RunSeconds(1);
+        if (round == 1) Press(Key::Escape);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(CoinsManager::Instance->GetGoldCoins(), 40 - totem->cost);
+    EXPECT_TRUE(Record().HasTotem());
+    EXPECT_TRUE(FindObject("Totem")->IsActive());
+    EXPECT_TRUE(PlayerCanMove());
+}
+
 class PhoneLobbyShopsTest : public LobbyShopsTest {
 protected:
     void Launch() override {
