@@ -15,6 +15,7 @@
 #include "platform/assets/fields.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout/grid_layout.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
@@ -27,6 +28,13 @@ namespace duskar {
 namespace {
 
 using Line = BookManager::EBookStat;
+
+/// From this many visible stat lines on, they take three narrower columns.
+constexpr int MANY_LINES = 9;
+constexpr Vec2 WIDE_LINE{300, 66};
+constexpr Vec2 WIDE_SPACING{24, 12};
+constexpr Vec2 NARROW_LINE{204, 62};
+constexpr Vec2 NARROW_SPACING{12, 10};
 
 Color Highlight(bool changed, WeaponRarityType rarity) {
     return changed ? UtilsClass::RarityColor(rarity) : Color::White();
@@ -94,6 +102,7 @@ void BookManager::Describe(Fields<BookManager>& fields) {
     fields.Required("weaponNameTextMesh", &BookManager::_weaponNameTextMesh);
     fields.Required("weaponImage", &BookManager::_weaponImage);
     fields.Required("bookStats", &BookManager::_bookStats);
+    fields.Required("statsLayoutGroup", &BookManager::_statsLayoutGroup);
     fields.Required("exitButton", &BookManager::_exitButton);
     fields.Required("weaponRarityTextMesh", &BookManager::_weaponRarityTextMesh);
     fields.Required("previousRarityBtn", &BookManager::_previousRarityBtn);
@@ -242,6 +251,8 @@ void BookManager::SetBookWeaponStats() {
     // A line that is coloured after its value says so twice.
     _activeBookStats = static_cast<int>(
         std::ranges::count_if(_bookStats, [](const Ref<BookStat>& stat) { return stat->GetObject().IsSwitchedOn(); }));
+    const bool many = _activeBookStats >= MANY_LINES;
+    _statsLayoutGroup->SetCells(many ? NARROW_LINE : WIDE_LINE, many ? NARROW_SPACING : WIDE_SPACING, many ? 3 : 2);
 }
 
 void BookManager::ShowMeleeStats() {

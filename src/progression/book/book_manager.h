@@ -15,6 +15,7 @@ namespace duskar {
 
 class BookStat;
 class Button;
+class GridLayout;
 class Image;
 class NewButtonBase;
 class ScrollView;
@@ -125,6 +126,8 @@ private:
     Ref<Text> _weaponNameTextMesh;
     Ref<Image> _weaponImage;
     std::vector<Ref<BookStat>> _bookStats;
+    /// Two wide columns for a few lines, three narrower ones for many.
+    Ref<GridLayout> _statsLayoutGroup;
     Ref<Button> _exitButton;
     Ref<Text> _weaponRarityTextMesh;
     Ref<Button> _previousRarityBtn;
