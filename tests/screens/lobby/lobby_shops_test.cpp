@@ -226,6 +226,15 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
     const auto& cat = *Assets::Load<ItemShopListSO>("records/shops/pets").ItemAt<AllyItemShopSO>(1);
     EXPECT_TRUE(PlayerPet::Instance->IsPetEquipped(cat.allyProfileSO));
     EXPECT_FALSE(FindObject("Cat Bed/Person")->IsActive());
+
+    // The cat goes along into the run, and stays at home after it.
+    StartRun();
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(PlayerPet::Instance->GetBotPet()); }));
+    Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
+    WaitForLevel();
+    EXPECT_FALSE(PlayerPet::Instance->HasPetSaved());
+    EXPECT_TRUE(FindObject("Cat Bed/Person")->IsActive());
 }
 
 TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
