@@ -12,6 +12,7 @@
 #include "dungeon/generation/navmesh_manager.h"
 #include "dungeon/generation/room_setter_post_processing.h"
 #include "dungeon/generation/wall.h"
+#include "dungeon/lobby/interactable_npc.h"
 #include "dungeon/loot/chest_so.h"
 #include "dungeon/loot/loot_table_so.h"
 #include "dungeon/loot/potion_so.h"
@@ -79,6 +80,7 @@ void RegisterDungeon([[maybe_unused]] Registry& registry) {
     registry.Add<PortalDoorClosed>();
     registry.Add<QelmEntity>();
     registry.Add<MinimapManager>();
+    registry.Add<InteractableNPC>();
 }
 
 }  // namespace duskar

@@ -4,8 +4,11 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/achievements/achievement_pop_up.h"
 #include "progression/achievements/achievements_so.h"
+#include "progression/book/book_manager.h"
+#include "progression/book/book_stat.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
+#include "progression/shops/item_coins_shop_so.h"
 #include "progression/shops/item_shop_so.h"
 #include "progression/skins/custom_skin_loader.h"
 #include "progression/statistics/running_distance_counter.h"
@@ -28,6 +31,13 @@ void RegisterProgression([[maybe_unused]] Registry& registry) {
     registry.Add<AchievementPopUp>();
     registry.Add<AchievementsSO>();
     registry.Add<CustomSkinLoader>();
+    registry.Add<WeaponItemShopSO>();
+    registry.Add<TotemItemShopSO>();
+    registry.Add<ItemCoinsShopSO>();
+    registry.Add<ItemCoinsShopListSO>();
+    registry.Add<BookManager>();
+    registry.Add<BookWeaponBtn>();
+    registry.Add<BookStat>();
 }
 
 }  // namespace duskar

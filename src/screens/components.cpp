@@ -13,6 +13,10 @@
 #include "screens/hud/enemy_indicator.h"
 #include "screens/hud/shoot_button.h"
 #include "screens/hud/vignette_controller.h"
+#include "screens/hud/weapon_comparator.h"
+#include "screens/lobby/iap_shop_ui.h"
+#include "screens/lobby/individual_shop_ui.h"
+#include "screens/lobby/shop_lobby_ui.h"
 #include "screens/menus/menu_manager.h"
 #include "screens/menus/options_manager_ui.h"
 #include "screens/menus/parallax_effect.h"
@@ -65,6 +69,13 @@ void RegisterScreens(Registry& registry) {
     registry.Add<SkinEditorZoom>();
     registry.Add<SkinEditorOptions>();
     registry.Add<PaletteOrganizer>();
+    registry.Add<ShopLobbyUI>();
+    registry.Add<ItemShopUI>();
+    registry.Add<IAPShopUI>();
+    registry.Add<ItemCoinsShopUI>();
+    registry.Add<IndividualShopUI>();
+    registry.Add<SkinVisualUI>();
+    registry.Add<WeaponComparator>();
 }
 
 }  // namespace duskar

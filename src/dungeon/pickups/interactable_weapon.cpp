@@ -11,6 +11,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/text/text.h"
 #include "progression/record/player_loaded_manager.h"
+#include "screens/hud/weapon_comparator.h"
 
 namespace duskar {
 
@@ -62,15 +63,18 @@ void InteractableWeapon::OnHighlighted() {
     if (!HasWeapon()) return;
     _objectTextMesh->SetText(_weaponObject->Stats()->ToString());
     if (_playerGunBehaviour) _playerGunBehaviour->OnPlayerChangedWeapon.Subscribe(this, &InteractableWeapon::Compare);
-    Compare();
+    if (WeaponComparator::Instance) WeaponComparator::Instance->Compare(_weaponObject);
 }
 
 void InteractableWeapon::OnStopHiglighted() {
     InteractableObject::OnStopHiglighted();
     if (_playerGunBehaviour) _playerGunBehaviour->OnPlayerChangedWeapon.Unsubscribe(this, &InteractableWeapon::Compare);
+    if (WeaponComparator::Instance) WeaponComparator::Instance->HideComparator(_weaponObject);
 }
 
-void InteractableWeapon::Compare() {}
+void InteractableWeapon::Compare() {
+    if (WeaponComparator::Instance) WeaponComparator::Instance->RefreshData();
+}
 
 void InteractableWeapon::OnSelected(Entity& player) {
     if (!HasWeapon() || !std::exchange(_canSelected, false)) return;

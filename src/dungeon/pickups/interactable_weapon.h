@@ -29,6 +29,7 @@ protected:
 private:
     bool HasWeapon() const { return _weaponObject && _weaponObject->HasStats(); }
     Routine IReleaseIfEmpty();
+    /// The player has changed weapons while standing here.
     void Compare();
 
     /// Takes the rarity's colour; may be empty.

@@ -12,6 +12,7 @@
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/saturating.h"
+#include "screens/lobby/iap_shop_ui.h"
 
 namespace duskar {
 namespace {
@@ -101,6 +102,10 @@ void CoinsManager::OnHighlighted() {
 
 void CoinsManager::OnStopHighlighted() { _premiumButton->GetObject().SetActive(false); }
 
-void CoinsManager::IAPShop() { Varnis::PressButton(*_premiumButton); }
+void CoinsManager::IAPShop() {
+    Varnis::PressButton(*_premiumButton, [] {
+        if (IAPShopUI::Instance) IAPShopUI::Instance->Show();
+    });
+}
 
 }  // namespace duskar

@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/storage/settings.h"
 #include "progression/achievements/achievement_manager.h"
+#include "progression/book/book_manager.h"
 #include "progression/record/coins_manager.h"
 
 namespace duskar {
@@ -120,6 +121,8 @@ Routine PlayerLoadedManager::IWaitEndSyncingPlayerBook(std::string weaponKey) {
 bool PlayerLoadedManager::AdvanceBookWeapon(const std::string& weaponKey, BookWeaponType type) {
     if (!_bookWeaponDataDict.contains(weaponKey) || PendingOrSavedType(weaponKey) >= type) return false;
     _unsavedBookWeapons[weaponKey] = type;
+    if (BookManager::Instance && DungeonPhaseManager::IsLobby())
+        BookManager::Instance->SetBookWeaponState(weaponKey, type);
     return true;
 }
 

@@ -3,8 +3,10 @@
 #include "entities/buffs/buff_so.h"
 #include "entities/profile/entity_profile_so.h"
 #include "entities/profile/entity_skin.h"
+#include "entities/weapons/weapon_base_so.h"
 #include "framework/localization/localization_system.h"
 #include "platform/assets/fields.h"
+#include "platform/core/enum.h"
 
 namespace duskar {
 
@@ -45,6 +47,25 @@ SpritePtr BuffsItemShopSO::ItemSprite() const { return buffSO->VisualizeSprite()
 std::string BuffsItemShopSO::ItemKey() const { return buffSO->BuffDescription(); }
 
 std::string BuffsItemShopSO::ItemShortNameKey() const { return buffSO->BuffName(); }
+
+void WeaponItemShopSO::Describe(Fields<WeaponItemShopSO>& fields) {
+    ItemShopSO::Describe(fields);
+    fields.Optional("weaponRarity", &WeaponItemShopSO::weaponRarity);
+    fields.Optional("dungeonPhaseWeapon", &WeaponItemShopSO::dungeonPhaseWeapon);
+    fields.Required("weaponBaseSO", &WeaponItemShopSO::weaponBaseSO);
+}
+
+SpritePtr WeaponItemShopSO::ItemSprite() const { return weaponBaseSO->weaponSprite; }
+
+std::string WeaponItemShopSO::ItemKey() const { return weaponBaseSO->weaponNameKey; }
+
+std::string WeaponItemShopSO::GetDescription() const { return ItemName() + " " + std::string(EnumName(weaponRarity)); }
+
+void TotemItemShopSO::Describe(Fields<TotemItemShopSO>& fields) {
+    ItemShopSO::Describe(fields);
+    fields.Required("itemKey", &TotemItemShopSO::itemKey);
+    fields.Required("itemImage", &TotemItemShopSO::itemImage);
+}
 
 void ItemShopListSO::Describe(Fields<ItemShopListSO>& fields) {
     fields.Optional("id", &ItemShopListSO::id);

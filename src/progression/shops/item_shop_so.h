@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "dungeon/flow/dungeon_phase.h"
+#include "entities/weapons/weapon_rarity_type.h"
 #include "framework/utils/visualizer_so.h"
 #include "progression/record/coin_type.h"
 
@@ -10,6 +12,7 @@ namespace duskar {
 
 class BuffSO;
 class EntityProfileSO;
+class WeaponBaseSO;
 class EntitySkinSO;
 
 template <class T>
@@ -81,6 +84,38 @@ public:
 protected:
     std::string ItemKey() const override;
     std::string ItemShortNameKey() const override;
+};
+
+/// A weapon of the lobby shop. Its rarity and price are rolled afresh each time the shop is filled, and written here.
+class WeaponItemShopSO : public ItemShopSO {
+public:
+    static void Describe(Fields<WeaponItemShopSO>& fields);
+
+    SpritePtr ItemSprite() const override;
+    /// Its name and its rarity's.
+    std::string GetDescription() const;
+
+    WeaponRarityType weaponRarity = WeaponRarityType::Common;
+    /// The phase in which it is found, which makes it dearer.
+    DungeonPhase dungeonPhaseWeapon = DungeonPhase::Phase_1;
+    const WeaponBaseSO* weaponBaseSO = nullptr;
+
+protected:
+    std::string ItemKey() const override;
+};
+
+/// The totem, which lets the player rise once more.
+class TotemItemShopSO : public ItemShopSO {
+public:
+    static void Describe(Fields<TotemItemShopSO>& fields);
+
+    SpritePtr ItemSprite() const override { return itemImage; }
+
+    std::string itemKey;
+    SpritePtr itemImage;
+
+protected:
+    std::string ItemShortNameKey() const override { return itemKey; }
 };
 
 /// The stock of one shop, in the order in which it is shown. The player record refers to items by their place in it.

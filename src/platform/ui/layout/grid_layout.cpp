@@ -11,6 +11,13 @@ void GridLayout::Describe(Fields<GridLayout>& fields) {
     fields.Optional("columns", &GridLayout::_columns);
 }
 
+void GridLayout::SetCells(Vec2 cellSize, Vec2 spacing, int columns) {
+    _cellSize = cellSize;
+    _spacing = spacing;
+    _columns = columns;
+    GetRectTransform().MarkLayoutDirty();
+}
+
 int GridLayout::ColumnCount() const {
     constexpr float ROUNDING_SLACK = 0.01f;
     if (_columns > 0) return _columns;

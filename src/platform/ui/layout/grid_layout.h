@@ -14,6 +14,9 @@ public:
     float PreferredSize(int axis) override;
     void Arrange(int axis) override;
 
+    /// Rearranges the cells; 0 columns fit as many as there is room for.
+    void SetCells(Vec2 cellSize, Vec2 spacing, int columns);
+
 private:
     int ColumnCount() const;
     Vec2 BlockSize(int cellCount) const;

@@ -1,0 +1,376 @@
+#include "dungeon/lobby/interactable_npc.h"
+#include "entities/buffs/buff_so.h"
+#include "entities/buffs/buffable_entity.h"
+#include "entities/pet/player_pet.h"
+#include "entities/player/player.h"
+#include "entities/player/player_input.h"
+#include "entities/weapons/player_gun_behaviour.h"
+#include "entities/weapons/weapon_base_so.h"
+#include "framework/display/game_platform.h"
+#include "framework/localization/localization_system.h"
+#include "framework/ui_toolkit/focus/mediator.h"
+#include "framework/ui_toolkit/popup/message_popup_ui_base.h"
+#include "platform/assets/assets.h"
+#include "platform/ui/text/text.h"
+#include "platform/ui/widgets/button.h"
+#include "progression/book/book_manager.h"
+#include "progression/record/coins_manager.h"
+#include "progression/record/player_loaded_manager.h"
+#include "progression/shops/item_shop_so.h"
+#include "screens/lobby/iap_shop_ui.h"
+#include "screens/lobby/individual_shop_ui.h"
+#include "screens/lobby/shop_lobby_ui.h"
+#include "support/game/run_test.h"
+
+namespace duskar {
+namespace {
+
+using Varnis::Mediator;
+using Varnis::MessagePopupUIBase;
+
+class LobbyShopsTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        EnterLobby();
+    }
+
+    /// Walks up to a stand and uses it with the interact key.
+    /// On a phone with the interact button, elsewhere with that control.
+    void UseStand(std::string_view name, Control control = Key::E) {
+        const Ref<Object> stand = FindObject(name);
+        ASSERT_TRUE(WalkTo(stand->Position() + Vec2(0, -1.2f))) << name;
+        RunSeconds(0.3f);
+        ASSERT_TRUE(stand->Find("Prompt")->IsActive()) << name << " is not the one highlighted";
+        if (GamePlatform::IsMobile()) {
+            Tap(FindObject("InteractButton"));
+        } else {
+            Press(control);
+        }
+        RunSeconds(1);
+    }
+
+    static PlayerData& Record() { return PlayerLoadedManager::Instance->GetPlayerData(); }
+    static bool PlayerCanMove() { return !Game().GetPlayer()->GetComponent<PlayerInput>()->StopActions(); }
+    static void Give(CoinType coinType, int amount) {
+        CoinsManager& coins = *CoinsManager::Instance;
+        if (coinType == CoinType::Silver) coins.AddSilverCoins(amount, false);
+        if (coinType == CoinType::Gold) coins.AddGoldCoins(amount);
+        if (coinType == CoinType::Premium) coins.AddPremiumCoins(amount);
+        PlayerLoadedManager::Instance->SavePlayerData(true);
+    }
+
+    /// Starts the game again on the files that this one saved, and goes back into the lobby.
+    void Relaunch() {
+        Launch();
+        EnterLobby();
+    }
+
+    static MessagePopupUIBase& Popup() { return *MessagePopupUIBase::Instance; }
+    static std::string PopupTitle() { return Popup().verticalContent.titleText->GetText(); }
+    static std::string PopupDescription() { return Popup().verticalContent.descriptionText->GetText(); }
+    void Answer(bool positive) {
+        Click(&(positive ? Popup().positive : Popup().negative).button->GetObject());
+        RunSeconds(1);
+    }
+
+    /// The shown cell of the lobby shop whose item is that one.
+    Ref<Object> CellOf(const ItemShopSO* item) {
+        for (const Ref<Object>& cell : FindObject("Shop/Layout/Frame/Content/Offers/Viewport/Items")->Children()) {
+            const Ref<ItemShopUI> offer = cell->GetComponent<ItemShopUI>();
+            if (cell->IsActive() && offer->GetItemShopSO() == item) return cell;
+        }
+        return {};
+    }
+    using RunTest::Click;
+
+    Ref<Object> ShownPrice() { return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/ShownPrice"); }
+};
+
+TEST_F(LobbyShopsTest, EveryStandOpensItsWindowAndLetsThePlayerGo) {
+    for (const char* stand : {"Smith", "Alchemist", "Scholar", "Rowan Podium", "Pup Bed", "Closet"}) {
+        UseStand(stand);
+        EXPECT_TRUE(Mediator::Instance->UIActive()) << stand;
+        EXPECT_FALSE(PlayerCanMove()) << stand;
+        Press(Key::Escape);
+        RunSeconds(1);
+        EXPECT_FALSE(Mediator::Instance->UIActive()) << stand;
+        EXPECT_TRUE(PlayerCanMove()) << stand;
+    }
+}
+
+}  // namespace
+}  // namespace duskar
+
+namespace duskar {
+namespace {
+
+TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
+    const auto& buffs = Assets::Load<ItemShopListSO>("records/shops/buffs");
+    ItemShopSO* speed = buffs.itemShopList[4];  // the cheapest ordinary buff, for 120 silver
+    Give(CoinType::Silver, 100);
+
+    UseStand("Alchemist");
+    Click(CellOf(speed));
+    RunSeconds(1);
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_NOTENOUGHCOINS"));
+    EXPECT_EQ(PopupDescription(), LocalizationSystem::GetLocalizedText("_YOUNEED", 20));
+    Answer(false);
+    EXPECT_TRUE(CellOf(speed)->GetComponent<Button>()->IsInteractable()) << "the cell stayed dead";
+
+    Give(CoinType::Silver, 50);
+    Click(CellOf(speed));
+    RunSeconds(1);
+    // Both answers at once, and the confirmation once more while the popup fades: one payment, one buff.
+    Click(&Popup().positive.button->GetObject());
+    Click(&Popup().positive.button->GetObject());
+    RunSeconds(2);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 30);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_TRUE(PlayerCanMove());
+
+    Relaunch();
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 30);
+    EXPECT_EQ(Record().FirstBuffIndex(), 4);
+    StartRun();
+    const auto& bought = *Assets::Load<ItemShopListSO>("records/shops/buffs").ItemAt<BuffsItemShopSO>(4);
+    EXPECT_EQ(Hero().GetComponent<BuffableEntity>()->GetBuffSOList(), std::vector<const BuffSO*>{bought.buffSO});
+    Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
+    WaitForLevel();
+    EXPECT_TRUE(Hero().GetComponent<BuffableEntity>()->GetBuffSOList().empty());
+}
+
+TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
+    const auto& blades = Assets::Load<ItemShopListSO>("records/shops/weapons/blades");
+    auto* dagger = static_cast<WeaponItemShopSO*>(blades.itemShopList[1]);
+    UseStand("Smith");
+    EXPECT_FALSE(CellOf(dagger)) << "a weapon never met is on offer";
+    Press(Key::Escape);
+    RunSeconds(1);
+
+    PlayerLoadedManager::Instance->KnowBookWeapon(dagger->weaponBaseSO->weaponNameKey);
+    PlayerLoadedManager::Instance->SavePlayerData(true);
+    RunSeconds(0.5f);
+    UseStand("Smith");
+    ASSERT_TRUE(CellOf(dagger));
+    const int price = dagger->cost;
+    EXPECT_EQ(price, ShopLobbyUI::RARITY_PRICES[static_cast<int>(dagger->weaponRarity)]);
+    Press(Key::Escape);
+    RunSeconds(1);
+    UseStand("Smith");
+    EXPECT_EQ(dagger->cost, price) << "the offers changed within one visit";
+
+    Give(CoinType::Silver, price);
+    Click(CellOf(dagger));
+    RunSeconds(1);
+    Answer(true);
+    RunSeconds(1);
+    const WeaponObjectPtr& held = Hero().GetComponent<PlayerGunBehaviour>()->GetWeaponObject();
+    EXPECT_EQ(held->Stats(), dagger->weaponBaseSO);
+    EXPECT_EQ(held->GetWeaponRarityType(), dagger->weaponRarity);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_TRUE(PlayerCanMove());
+
+    StartRun();
+    EXPECT_EQ(Hero().GetComponent<PlayerGunBehaviour>()->GetWeaponObject()->Stats(), dagger->weaponBaseSO);
+    Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
+    WaitForLevel();
+    EXPECT_NE(Hero().GetComponent<PlayerGunBehaviour>()->GetWeaponObject()->Stats(), dagger->weaponBaseSO);
+}
+
+TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARelaunch) {
+    Give(CoinType::Silver, 350);
+    UseStand("Cat Bed");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_EQ(PopupDescription(), LocalizationSystem::GetLocalizedText("_YOUNEED", 100));
+    Answer(true);
+    EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
+    EXPECT_FALSE(IndividualShopUI::Instance->IsOpen());
+    EXPECT_FALSE(PlayerCanMove());
+
+    // 3 gold for 250 silver is the fourth offer; with no gold, it says how much is missing.
+    const Ref<Object> offers = FindObject("CoinsShop/Layout/Frame/Content/Offers/Viewport/Items");
+    Click(offers->Children()[3]);
+    RunSeconds(1);
+    EXPECT_EQ(PopupDescription(), LocalizationSystem::GetLocalizedText("_YOUNEED", 3));
+    Answer(true);
+    Give(CoinType::Gold, 3);
+    Click(offers->Children()[3]);
+    RunSeconds(1);
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_TRUE(PlayerCanMove());
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 600);
+    EXPECT_EQ(CoinsManager::Instance->GetGoldCoins(), 0);
+
+    // Now the cat can be paid, and it leaves its bed to follow the player.
+    UseStand("Cat Bed");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 150);
+    EXPECT_FALSE(FindObject("Cat Bed/Person")->IsActive());
+    EXPECT_TRUE(PlayerCanMove());
+
+    Relaunch();
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 150);
+    const auto& cat = *Assets::Load<ItemShopListSO>("records/shops/pets").ItemAt<AllyItemShopSO>(1);
+    EXPECT_TRUE(PlayerPet::Instance->IsPetEquipped(cat.allyProfileSO));
+    EXPECT_FALSE(FindObject("Cat Bed/Person")->IsActive());
+
+    // The cat goes along into the run, and stays at home after it.
+    StartRun();
+    EXPECT_TRUE(RunUntil([] { return static_cast<bool>(PlayerPet::Instance->GetBotPet()); }));
+    Game().Lobby();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(ShopLobbyUI::Instance); }));
+    WaitForLevel();
+    EXPECT_FALSE(PlayerPet::Instance->HasPetSaved());
+    EXPECT_TRUE(FindObject("Cat Bed/Person")->IsActive());
+}
+
+TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
+    Give(CoinType::Silver, 1000);
+    UseStand("Bruna Podium");
+    EXPECT_EQ(ShownPrice()->GetComponent<Text>()->GetText(), "900 <sprite=0>");
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
+    EXPECT_TRUE(PlayerCanMove());
+
+    UseStand("Rowan Podium");
+    Click("Buy");
+    RunSeconds(1);
+    UseStand("Bruna Podium");
+    EXPECT_FALSE(ShownPrice()->IsActive());
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
+    Relaunch();
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
+    EXPECT_TRUE(Record().HasCharacterPurchased(2));
+}
+
+}  // namespace
+}  // namespace duskar
+
+namespace duskar {
+namespace {
+
+TEST_F(LobbyShopsTest, HoweverAChainOfWindowsIsLeftThePlayerMovesAgain) {
+    // The painter with nothing painted yet: the notice, cancelled.
+    UseStand("Painter");
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_NOCUSTOMSKINS"));
+    Answer(false);
+    EXPECT_TRUE(PlayerCanMove());
+
+    // A shop, its notice of too few coins, the coins shop, and then the window loses focus.
+    UseStand("Rowan Podium");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
+    Send({FocusEvent{false}});
+    RunSeconds(1);
+    Send({FocusEvent{true}});
+    RunSeconds(1);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_FALSE(Popup().IsShown());
+    EXPECT_TRUE(PlayerCanMove());
+
+    // The book, left by its close button while a popup of another window waits: neither stays.
+    UseStand("Scholar");
+    Click("Book/Layout/Frame/Close");
+    RunSeconds(1);
+    EXPECT_FALSE(Mediator::Instance->UIActive());
+    EXPECT_TRUE(PlayerCanMove());
+}
+
+TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
+    Give(CoinType::Silver, 200);
+    UseStand("Pup Bed", PadButton::South);
+    // The buy button has the focus; the pup is the first pet.
+    Press(PadButton::South);
+    RunSeconds(1);
+    Press(PadButton::South);
+    RunSeconds(2);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_FALSE(FindObject("Pup Bed")->Find("Person")->IsActive());
+    EXPECT_TRUE(PlayerCanMove());
+
+    // A second pet, already owned, takes the first one's place, which comes back to its bed.
+    Record().SetPet(1);
+    Record().SetPet(0);
+    UseStand("Cat Bed");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_YOUHAVEPET"));
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_TRUE(FindObject("Pup Bed")->Find("Person")->IsActive());
+    EXPECT_FALSE(FindObject("Cat Bed")->Find("Person")->IsActive());
+}
+
+TEST_F(LobbyShopsTest, TheTotemIsBoughtOnceForGoldAndShownOnTheHud) {
+    const ItemShopSO* totem = Assets::Load<ItemShopListSO>("records/shops/buffs").itemShopList.back();
+    Give(CoinType::Gold, 40);
+    for (int round = 0; round < 2; ++round) {
+        UseStand("Alchemist");
+        // It is the last offer, down the list, which follows the selection.
+        CellOf(totem)->GetComponent<Button>()->Select();
+        RunSeconds(1);
+        Click(CellOf(totem));
+        RunSeconds(1);
+        if (round == 1) {
+            EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_NOMORETOTEMS"));
+        }
+        Answer(true);
+        RunSeconds(1);
+        if (round == 1) Press(Key::Escape);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(CoinsManager::Instance->GetGoldCoins(), 40 - totem->cost);
+    EXPECT_TRUE(Record().HasTotem());
+    EXPECT_TRUE(FindObject("Totem")->IsActive());
+    EXPECT_TRUE(PlayerCanMove());
+}
+
+class PhoneLobbyShopsTest : public LobbyShopsTest {
+protected:
+    void Launch() override {
+        options.platform = PlatformKind::Phone;
+        LobbyShopsTest::Launch();
+    }
+};
+
+TEST_F(PhoneLobbyShopsTest, TouchAloneBuysABuffAndTheTotemIsNotOffered) {
+    Give(CoinType::Silver, 120);
+    UseStand("Alchemist");
+    const auto& buffs = Assets::Load<ItemShopListSO>("records/shops/buffs");
+    EXPECT_FALSE(CellOf(buffs.itemShopList.back())) << "the totem is offered on a phone";
+    Tap(CellOf(buffs.itemShopList[4]));
+    RunSeconds(1);
+    Tap(&Popup().positive.button->GetObject());
+    RunSeconds(2);
+    EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 0);
+    EXPECT_EQ(Record().FirstBuffIndex(), 4);
+    EXPECT_TRUE(PlayerCanMove());
+}
+
+}  // namespace
+}  // namespace duskar
