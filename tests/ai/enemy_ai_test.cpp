@@ -13,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "probe_behaviour.h"
 #include "support/game/arena_test.h"
+#include "support/game/boss_test.h"
 
 namespace duskar {
 namespace {
@@ -198,6 +199,21 @@ components: {BasicFollowBotInput: remove, StaticBotInput: {}, EnemyAI: {idleAtBe
     statue->GetComponent<EnemyAI>()->SetWandering();
     RunSeconds(1);
     EXPECT_NEAR(statue->Position().x, -6, 0.1f);
+}
+
+using WakeTest = BossTest;
+
+TEST_F(WakeTest, AHitWakesAnIdleEnemyButNotAnIdleBoss) {
+    FaceBoss("goblin");
+    boss->GetHealthSystem()->Damage(1, {});
+    RunFrames();
+    EXPECT_TRUE(boss->GetEntityAI()->IsIdle());
+
+    const Ref<EnemyAI> bandit = SpawnEnemy("plains/bandit", {-6, 0});
+    RunFrames();
+    bandit->SetIdle();
+    bandit->GetBot()->GetHealthSystem()->Damage(1, {});
+    EXPECT_TRUE(bandit->IsAttack());
 }
 
 }  // namespace
