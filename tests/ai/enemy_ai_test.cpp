@@ -231,6 +231,19 @@ TEST_F(EnemyAITest, AKindAddsItsSpecialAttacksInFlagOrderBesideThoseItHas) {
     EXPECT_THAT(attacks(), ElementsAre("dash", "melee", "kamikaze"));
 }
 
+TEST_F(EnemyAITest, ABodyWithNothingToLookAtNeitherShootsNorTurns) {
+    const Ref<EnemyAI> archer = SpawnEnemy("castle/knight_archer", {6, 0});
+    RunFrames();
+    const Ref<GunBehaviour> gun = archer->GetBot()->GetGunBehaviour();
+    for (const bool sees : {false, true}) {
+        archer->GetBot()->SetLookTarget(sees ? &GetPlayer()->GetObject() : Ref<Object>());
+        gun->SetLastDir({0, 1});
+        archer->OnAttackPressed.Raise();
+        EXPECT_EQ(gun->GetWeaponObject()->Data()->FireRateInitiated(), sees);
+        EXPECT_EQ(gun->LastDir().x < -0.9f, sees);
+    }
+}
+
 using WakeTest = BossTest;
 
 TEST_F(WakeTest, AHitWakesAnIdleEnemyButNotAnIdleBoss) {
