@@ -3,6 +3,9 @@
 #include <list>
 #include <set>
 
+#include "ai/behaviours/dragon/dash_behaviour.h"
+#include "ai/behaviours/golem/melee_behaviour.h"
+#include "ai/behaviours/kamikaze_behaviour.h"
 #include "ai/bodies/bot.h"
 #include "ai/bodies/bot_input.h"
 #include "ai/enemy_turns_manager.h"
@@ -11,11 +14,16 @@
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/assets.h"
 #include "probe_behaviour.h"
 #include "support/game/arena_test.h"
+#include "support/game/boss_test.h"
 
 namespace duskar {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class EnemyAITest : public ArenaTest {
 protected:
@@ -198,6 +206,57 @@ components: {BasicFollowBotInput: remove, StaticBotInput: {}, EnemyAI: {idleAtBe
     statue->GetComponent<EnemyAI>()->SetWandering();
     RunSeconds(1);
     EXPECT_NEAR(statue->Position().x, -6, 0.1f);
+}
+
+TEST_F(EnemyAITest, AKindAddsItsSpecialAttacksInFlagOrderBesideThoseItHas) {
+    Assets::Define("records/test_dasher",
+                   "{use: records/enemies/plains/bandit, behaviours: [MeleeBehaviour, DashBehaviour]}");
+    Assets::Define("records/test_bomber", "{use: records/enemies/plains/bandit, behaviours: KamikazeBehaviour}");
+    const Ref<EnemyAI> bandit = SpawnEnemy("plains/bandit", {6, 0});
+    const auto attacks = [&] {
+        std::vector<std::string> names;
+        for (const auto& attack : bandit->GetObject().GetComponents<EntityBehaviour>()) {
+            if (attack.As<DashBehaviour>()) names.push_back("dash");
+            if (attack.As<MeleeBehaviour>()) names.push_back("melee");
+            if (attack.As<KamikazeBehaviour>()) names.push_back("kamikaze");
+        }
+        return names;
+    };
+    EXPECT_THAT(attacks(), IsEmpty());
+
+    const Ref<EntityProfile> profile = bandit->GetComponent<EntityProfile>();
+    profile->SetEntityProfileSO(&Assets::Load<EntityProfileSO>("records/test_dasher"));
+    EXPECT_THAT(attacks(), ElementsAre("dash", "melee"));
+    profile->SetEntityProfileSO(&Assets::Load<EntityProfileSO>("records/test_bomber"));
+    EXPECT_THAT(attacks(), ElementsAre("dash", "melee", "kamikaze"));
+}
+
+TEST_F(EnemyAITest, ABodyWithNothingToLookAtNeitherShootsNorTurns) {
+    const Ref<EnemyAI> archer = SpawnEnemy("castle/knight_archer", {6, 0});
+    RunFrames();
+    const Ref<GunBehaviour> gun = archer->GetBot()->GetGunBehaviour();
+    for (const bool sees : {false, true}) {
+        archer->GetBot()->SetLookTarget(sees ? &GetPlayer()->GetObject() : Ref<Object>());
+        gun->SetLastDir({0, 1});
+        archer->OnAttackPressed.Raise();
+        EXPECT_EQ(gun->GetWeaponObject()->Data()->FireRateInitiated(), sees);
+        EXPECT_EQ(gun->LastDir().x < -0.9f, sees);
+    }
+}
+
+using WakeTest = BossTest;
+
+TEST_F(WakeTest, AHitWakesAnIdleEnemyButNotAnIdleBoss) {
+    FaceBoss("goblin");
+    boss->GetHealthSystem()->Damage(1, {});
+    RunFrames();
+    EXPECT_TRUE(boss->GetEntityAI()->IsIdle());
+
+    const Ref<EnemyAI> bandit = SpawnEnemy("plains/bandit", {-6, 0});
+    RunFrames();
+    bandit->SetIdle();
+    bandit->GetBot()->GetHealthSystem()->Damage(1, {});
+    EXPECT_TRUE(bandit->IsAttack());
 }
 
 }  // namespace

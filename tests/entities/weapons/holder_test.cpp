@@ -1,5 +1,8 @@
+#include "ai/bodies/bot.h"
+#include "ai/pet_ai.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/profile/entity_profile_so.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "weapon_test.h"
@@ -198,6 +201,40 @@ TEST_F(HolderTest, AKillAfterDeathIsCountedAndRevivesWithTheBuff) {
     EXPECT_EQ(health.Health(), health.MaxHealth());
     EXPECT_TRUE(Gun().HasRevive());
     EXPECT_EQ(StatisticsManager::Instance->InGameEnemiesKilled(), 1);
+}
+
+TEST_F(HolderTest, APetsKillsCountAsItsOwnAndOnlyEnemiesAndBossesCount) {
+    const Ref<GunBehaviour> pet = SpawnPet("pup")->GetBot()->GetGunBehaviour();
+    const auto count = [](const char* name) {
+        return StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, name)
+            ->statistic->StatisticCount();
+    };
+    const auto kills = [] {
+        return AchievementManager::Instance->GetAchievement("KILL_ENEMY_ONE_HUNDRED")->Data().currentValue;
+    };
+    for (const auto& [type, enemies, bosses] : {std::tuple{"Enemy", 1, 0}, {"Boss", 0, 1}, {"NPC", 0, 0}}) {
+        const int killsBefore = kills();
+        const int enemiesBefore = count("Enemies_Killed_With_Pet");
+        const int bossesBefore = count("Bosses_Killed_With_Pet");
+        const int allBossesBefore = count("Bosses_Killed");
+        const Ref<Object> victim = Spawn(fmt::format(R"(
+use: templates/entities/enemy
+components:
+  EntityProfile: {{setEntityAtStart: false, entityType: {}}}
+  EnemyAI: {{enabled: false}}
+  HealthSystem: {{entityStats: {{maxHealth: 10}}}}
+)",
+                                                     type),
+                                         {.parent = {}, .position = Vec2(3, 0), .active = {}});
+        RunFrames();
+
+        victim->GetComponent<HealthSystem>()->Damage(50, pet);
+        EXPECT_EQ(kills() - killsBefore, 1) << type;
+        EXPECT_EQ(count("Enemies_Killed_With_Pet") - enemiesBefore, enemies) << type;
+        EXPECT_EQ(count("Bosses_Killed_With_Pet") - bossesBefore, bosses) << type;
+        EXPECT_EQ(count("Bosses_Killed") - allBossesBefore, bosses) << type;
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,25 @@ TEST_F(ProjectileTest, AShotKeepsItsLaunchDamageSparesFriendsAndPiercesOnce) {
     EXPECT_EQ(third->Health(), 20);
 }
 
+TEST_F(ProjectileTest, APlantIsShotThroughAndACrateStopsTheShot) {
+    Arm(Weapon("ranged/flintlock", "baseDamage: 2, speed: 10, pushArguments: {duration: 0}"));
+    for (const auto& [prop, passes] :
+         {std::pair{"templates/props/decoration", true}, {"templates/props/breakable", false}}) {
+        const Ref<HealthSystem> cover =
+            Assets::LoadTemplate(prop).Instantiate({.position = Vec2(2, 0)})->GetComponent<HealthSystem>();
+        const auto behind = SpawnTarget({.position = {4, 0}});
+
+        Gun().ShootBullet({1, 0}, PoolObject::Projectile);
+        RunSeconds(1);
+        // A plant falls to the first hit.
+        EXPECT_TRUE(!cover || cover->Health() < cover->MaxHealth()) << prop;
+        EXPECT_EQ(behind->Health() < 20, passes) << prop;
+        if (cover) cover->GetObject().Destroy();
+        behind->GetObject().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(ProjectileTest, TheFastestShotEndsOnAWallWithAnImpactThatPasses) {
     Arm(Weapon("ranged/musket"));
     const Ref<BaseProyectile> shot = Gun().ShootBullet({1, 0}, PoolObject::Projectile);
