@@ -56,6 +56,8 @@ TEST_F(HudTest, EachPlatformShowsItsOwnControlsExceptUnderAWindow) {
             EXPECT_EQ(IsShown("Joystick"), touch);
             EXPECT_EQ(IsShown("ShootButton"), touch);
             EXPECT_FALSE(IsShown("InteractButton"));
+            // The arena's player carries one weapon, so there is nothing to swap.
+            EXPECT_FALSE(IsShown("SwapButton"));
         };
         expectControls(!phone, phone);
 
