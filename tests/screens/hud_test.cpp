@@ -71,6 +71,18 @@ TEST_F(HudTest, EachPlatformShowsItsOwnControlsExceptUnderAWindow) {
     }
 }
 
+TEST_F(HudTest, TheKeyHintsPictureTheDeviceInUse) {
+    const auto glyph = [] { return Part("Safe/KeyHints/Move/Glyph")->GetComponent<Image>()->GetSprite()->name; };
+    EXPECT_EQ(glyph(), "glyphs/keys_move");
+    PushStick({1, 0});
+    RunFrames();
+    EXPECT_EQ(glyph(), "glyphs/pad_stick");
+    PushStick({0, 0});
+    Press(Key::D);
+    RunFrames();
+    EXPECT_EQ(glyph(), "glyphs/keys_move");
+}
+
 TEST_F(HudTest, TheVignettePulsesOnceForAHitAndBeatsWhileThePlayerIsLow) {
     const auto health = PlayerPart<HealthSystem>();
     health->SetHealth(5);
