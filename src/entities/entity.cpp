@@ -87,7 +87,7 @@ void Entity::StopEntityMovement(bool stopMovement) {
 }
 
 void Entity::ResetEntityMovement() {
-    _dashMov.Stop();
+    _iDashMov.Stop();
     _stopCounter = 0;
 }
 
@@ -113,10 +113,10 @@ Vec2 Entity::AimDirection() const { return _gunBehaviour ? _gunBehaviour->LastDi
 void Entity::StartMovement(const DashArgs& dashArgs, Vec2 direction, float dashDelay) {
     if (dashArgs.duration <= 0 || !IsActive()) return;
     if (IsDashed()) {
-        _dashMov.Stop();
+        _iDashMov.Stop();
         StopEntityMovement(false);
     }
-    _dashMov = StartRoutine(IMovement(dashArgs, direction, dashDelay));
+    _iDashMov = StartRoutine(IMovement(dashArgs, direction, dashDelay));
 }
 
 Routine Entity::IMovement(DashArgs dashArgs, Vec2 direction, float dashDelay) {

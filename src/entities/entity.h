@@ -77,7 +77,7 @@ public:
     void PushEntity(const DashArgs& pushArgs, Vec2 alterDirection = Vec2(0));
     void PushEntity(const WeaponBaseSO* weapon, Vec2 alterDirection = Vec2(0));
     /// A dash or a knockback is under way, its cooldown included.
-    bool IsDashed() const { return _dashMov.IsRunning(); }
+    bool IsDashed() const { return _iDashMov.IsRunning(); }
 
     void SetAffectedByKnockback(bool affected) { _affectedByKnockback = affected; }
     bool IsParalyzed() const { return _isParalyzed; }
@@ -148,7 +148,7 @@ private:
     float _currentSpeed = 0;
 
     int _stopCounter = 0;
-    RoutineHandle _dashMov;
+    RoutineHandle _iDashMov;
     bool _affectedByKnockback = true;
     bool _isParalyzed = false;
 

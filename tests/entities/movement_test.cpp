@@ -42,6 +42,22 @@ TEST_F(MovementTest, ThePlayerRunsAtOneSpeedOnKeysAndOnAHalfPushedStick) {
     EXPECT_FALSE(GetPlayer()->Mirrored());
 }
 
+TEST_F(MovementTest, AKeyIsAnsweredInTheFrameThatSeesItAndTheBodyMovesInTheNext) {
+    const Vec2 start = GetPlayer()->Position();
+    Hold(Key::A);
+    EXPECT_TRUE(GetPlayer()->Mirrored());
+    EXPECT_TRUE(GetPlayer()->EntityAnimator()->GetBool("IsRunning"));
+    RunFrames(2);
+    EXPECT_LT(GetPlayer()->Position().x, start.x);
+
+    Release(Key::A);
+    EXPECT_FALSE(GetPlayer()->EntityAnimator()->GetBool("IsRunning"));
+    RunFrames(2);
+    const Vec2 stopped = GetPlayer()->Position();
+    RunFrames(3);
+    EXPECT_EQ(GetPlayer()->Position(), stopped);
+}
+
 TEST_F(MovementTest, ThePlayerSlidesAlongAWall) {
     GetPlayer()->GetObject().SetPosition({-6, 4.6f});
     Hold(Key::W);

@@ -6,6 +6,7 @@
 #include "entities/profile/entity_skin.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/atlas.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/settings.h"
@@ -104,6 +105,24 @@ TEST_F(ProfileTest, HardModeArmsEnemiesBetterAndToughensBosses) {
         "{setEntityAtStart: false, entityStats: {maxHealth: 33, maxShield: 20}}}}");
     EXPECT_EQ(boss->GetHealthSystem()->Health(), 49);
     EXPECT_EQ(boss->GetHealthSystem()->Shield(), 30);
+}
+
+TEST_F(ProfileTest, APooledEnemyCriesOutOnceForEachHitHoweverOftenItComesBack) {
+    const auto enemy = PlaceEnemy();
+    for (int life = 0; life < 3; ++life) {
+        enemy->GetObject().SetActive(false);
+        enemy->GetObject().SetActive(true);
+    }
+    const auto& cries = enemy->GetEntityProfile()->GetEntityProfileSO()->damageClip;
+    ASSERT_FALSE(cries.empty());
+    const auto crying = [&] {
+        return std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && std::ranges::find(cries, source->Clip()) != cries.end();
+        });
+    };
+    EXPECT_EQ(crying(), 0);
+    enemy->GetHealthSystem()->Damage(1, {});
+    EXPECT_EQ(crying(), 1);
 }
 
 TEST_F(ProfileTest, AnEnemyIsGoneAtOnceButABossBlowsUpFirst) {

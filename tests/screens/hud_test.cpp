@@ -56,6 +56,8 @@ TEST_F(HudTest, EachPlatformShowsItsOwnControlsExceptUnderAWindow) {
             EXPECT_EQ(IsShown("Joystick"), touch);
             EXPECT_EQ(IsShown("ShootButton"), touch);
             EXPECT_FALSE(IsShown("InteractButton"));
+            // The arena's player carries one weapon, so there is nothing to swap.
+            EXPECT_FALSE(IsShown("SwapButton"));
         };
         expectControls(!phone, phone);
 
@@ -67,6 +69,18 @@ TEST_F(HudTest, EachPlatformShowsItsOwnControlsExceptUnderAWindow) {
         RunSeconds(1);
         expectControls(!phone, phone);
     }
+}
+
+TEST_F(HudTest, TheKeyHintsPictureTheDeviceInUse) {
+    const auto glyph = [] { return Part("Safe/KeyHints/Move/Glyph")->GetComponent<Image>()->GetSprite()->name; };
+    EXPECT_EQ(glyph(), "glyphs/keys_move");
+    PushStick({1, 0});
+    RunFrames();
+    EXPECT_EQ(glyph(), "glyphs/pad_stick");
+    PushStick({0, 0});
+    Press(Key::D);
+    RunFrames();
+    EXPECT_EQ(glyph(), "glyphs/keys_move");
 }
 
 TEST_F(HudTest, TheVignettePulsesOnceForAHitAndBeatsWhileThePlayerIsLow) {

@@ -115,7 +115,8 @@ void PlayerInput::EnableMobileButtons() {
     const Ref<DisplayManager>& hud = DisplayManager::Instance;
     if (!hud) return;
     hud->ToggleShootButton(true);
-    hud->ToggleSwapWeaponButton(true);
+    // As the weapon holder shows it whenever its second slot changes.
+    hud->ToggleSwapWeaponButton(_playerGunBehaviour && _playerGunBehaviour->HasInactiveWeapon());
     hud->ToggleInteractButton(_playerSelection && _playerSelection->HasSelection());
 }
 
