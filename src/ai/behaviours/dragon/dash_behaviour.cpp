@@ -84,6 +84,7 @@ void DashBehaviour::GameManager_OnGameLogicRestart() {
 
     BodyAnimator().SetBool(CHARGING, false);
     BodyAnimator().SetBool(PREPARING_CHARGING, false);
+    AudioManager::StopSound(UtilsClass::GetReference<const AudioClip*>(Kind(), WIND_UP_SOUND_REFERENCE));
     _dashDamage->StopDamage();
     GetEntity()->SetUpdateTarget(true);
     // A dead boss no longer collides, and the charge would carry it and its loot through the wall.
