@@ -14,7 +14,7 @@ namespace {
 
 constexpr int DAMAGE = 5;
 constexpr Vec2 WARNING_OFFSET{0, -0.5f};
-constexpr float BURNING_SECONDS = 1.12f;
+constexpr float EXPLODING_TIME = 1.12f;
 constexpr float FADE_SECONDS = 0.19f;
 
 }  // namespace
@@ -62,7 +62,7 @@ void FireballFloorFollower::InvokeExplosion() {
     _attackObject->GetObject().SetActive(true);
     _fireParticles->Play();
     _collider->SetEnabled(true);
-    Invoke(&FireballFloorFollower::Release, BURNING_SECONDS);
+    Invoke(&FireballFloorFollower::Release, EXPLODING_TIME);
 }
 
 void FireballFloorFollower::Release() {

@@ -36,20 +36,20 @@ constexpr float GLOW_SCALE = 0.42f;
 
 constexpr float SECONDS_BETWEEN_SPELLS = 1.19f;
 constexpr float SIGN_SECONDS = 0.285f;
-constexpr float HURT_SIGN_SECONDS = 0.19f;
+constexpr float TIME_BTWN_HANDS = 0.19f;
 constexpr float COUNTER_REACH = 2.81f;
 constexpr float COUNTER_DELAY_SECONDS = 0.12f;
 
-constexpr int VOLLEYS_PER_CROSS = 5;
+constexpr int MAX_PROJECTILE_COMB = 5;
 constexpr float QUARTER_TURN = 90;
 constexpr float FULL_TURN = 360;
 constexpr int RING_PROJECTILES = 12;
 constexpr float CROSS_PAUSE_SECONDS = 0.5f;
 constexpr float RING_PAUSE_SECONDS = 0.25f;
 
-constexpr float FIREBALL_FOLLOW_SECONDS = 3;
+constexpr float TIME_FOLLOWING_PLAYER = 3;
 /// The time to step off the rune once it has stopped.
-constexpr float FIREBALL_FUSE_SECONDS = 0.5f;
+constexpr float TIME_UNTIL_INVOKE = 0.5f;
 
 const DistanceWeaponSO& ListedWeapon(const EntityProfileSO& kind, int index) {
     return dynamic_cast<const DistanceWeaponSO&>(*kind.weaponList->GetItemList().at(index));
@@ -112,7 +112,7 @@ Routine MageCombinationsBehaviour::ISpell(MageHandCombination spell) {
     if (spell.combination != MageCombination::fireball) DressWeapon(spell);
     for (const int hand : spell.handOrder) {
         ShowSign(hand);
-        co_await Seconds(IsHurt() ? HURT_SIGN_SECONDS : SIGN_SECONDS);
+        co_await Seconds(IsHurt() ? TIME_BTWN_HANDS : SIGN_SECONDS);
     }
 
     switch (spell.combination) {
@@ -145,7 +145,7 @@ Routine MageCombinationsBehaviour::IExtraVolleys(MageCombination after) {
 }
 
 Routine MageCombinationsBehaviour::ICrossVolley(bool diagonal) {
-    for (int volley = 0; volley < VOLLEYS_PER_CROSS; ++volley) {
+    for (int volley = 0; volley < MAX_PROJECTILE_COMB; ++volley) {
         for (float angle = diagonal ? QUARTER_TURN / 2 : 0; angle < FULL_TURN; angle += QUARTER_TURN) {
             Gun().ShootBullet(DirectionOf(angle), PoolObject::Projectile);
         }
@@ -165,12 +165,12 @@ Routine MageCombinationsBehaviour::IFloorFireball() {
         PoolManager::Instance->GetPooledObject<FireballFloorFollower>(PoolObject::FireballFloorFollower);
     _fireFollowers.push_back(fireball);
     fireball->SetFireball(&Gun());
-    for (float elapsed = 0; elapsed < FIREBALL_FOLLOW_SECONDS; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < TIME_FOLLOWING_PLAYER; elapsed += Time::Delta()) {
         fireball->SetWarningPosition(GameManager::Instance->PlayerTransform()->Position());
         co_await NextFrame();
     }
 
-    const float fuse = ByHealth(FIREBALL_FUSE_SECONDS, {{0.5f, FIREBALL_FUSE_SECONDS / 2}});
+    const float fuse = ByHealth(TIME_UNTIL_INVOKE, {{0.5f, TIME_UNTIL_INVOKE / 2}});
     co_await Seconds(fuse);
     AudioManager::PlaySound(GetReference<const AudioClip*>(Kind(), FIREBALL_SOUND_REFERENCE));
     fireball->InvokeExplosion();
