@@ -4,7 +4,10 @@
 #include "ai/behaviours/wizard/mage_combinations_behaviour.h"
 #include "ai/bosses/interrupted_boss_test.h"
 #include "ai/enemy_ai.h"
+#include "entities/profile/entity_profile_so.h"
+#include "entities/weapons/distance_weapon_so.h"
 #include "entities/weapons/gun_behaviour.h"
+#include "entities/weapons/weapon_list.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
@@ -83,6 +86,12 @@ TEST_F(WizardTest, HisCrossesParalyseOrPoisonAndTheHandShowsTheSigns) {
         RunSeconds(0.1f);
         EXPECT_TRUE(Hand().IsEnabled());
         EXPECT_EQ(HeldDebuff(), debuff) << static_cast<int>(spell);
+        // His shots wear the look of the spell, and sound like it.
+        const auto& looks = Assets::Load<BossProfileSO>("records/bosses/wizard").weaponList->GetItemList();
+        const auto& look = dynamic_cast<const DistanceWeaponSO&>(*looks.at(1 + static_cast<size_t>(spell)));
+        const auto* held = boss->GetGunBehaviour()->GetWeaponObject()->StatsAs<DistanceWeaponSO>();
+        EXPECT_EQ(held->spriteProjectileLibraryAsset, look.spriteProjectileLibraryAsset);
+        EXPECT_EQ(held->shootAudio, look.shootAudio);
         ASSERT_TRUE(RunUntil([&] { return mage.OnEndBehaviour; }, 5));
         EXPECT_EQ(HeldDebuff(), StatsDebuffs::None);
         EXPECT_FALSE(Hand().IsEnabled());
