@@ -79,6 +79,7 @@ void MageCombinationsBehaviour::OnCreate() {
     for (size_t hand = 0; hand < _handSprites.size(); ++hand) {
         _handSprites[hand] = GetReference<SpritePtr>(Kind(), HAND_SPRITE_REFERENCE + static_cast<int>(hand));
     }
+    _rightHandRenderer->SetSprite(_handSprites[0]);
     GetComponent<EntityDamageGlow>()->SetActiveGunRenderer(_rightHandRenderer);
     GetComponent<EntityDamageGlow>()->CheckActiveGun(true);
 
