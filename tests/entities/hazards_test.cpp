@@ -154,5 +154,19 @@ TEST_F(HazardsTest, ACrossTakenAgainGetsItsTwelveBulletsBackInFourArms) {
     EXPECT_LT(Distance(cross->GetObject().Position(), hand->Position()), 4) << "the old flight's end is forgotten";
 }
 
+TEST_F(HazardsTest, ACrossBulletHurtsAndPushesAStandingPlayerBackFromWhereTheyLook) {
+    const Vec2 look(0, 1);
+    GetPlayer()->SetLookDirection(look);
+    // The cross's first bullet sits 0.77 to the right of its centre, on the player.
+    const Ref<Object> hand = Spawn("name: Hand", {.parent = {}, .position = Vec2(-0.77f, 0), .active = {}});
+    const auto cross = PoolManager::Instance->GetPooledObject<CrossBullet>(PoolObject::CrossBullet);
+    cross->SetCrossBullet(hand, true, hand, 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(DamageToPlayer(), 8) << "once, and the bullet is gone";
+    const Vec2 moved = GetPlayer()->GetObject().Position();
+    EXPECT_LT(moved.x * look.x + moved.y * look.y, -0.2f);
+    cross->DeleteCrossBullet();
+}
+
 }  // namespace
 }  // namespace duskar
