@@ -27,6 +27,7 @@ public:
     void SetIdleAtBeggining(bool idle) { _idleAtBeggining = idle; }
     /// Moves the centre of its wandering.
     void UpdateStartPosition(Vec2 point);
+    Vec2 StartPosition() const { return _startPosition; }
 
     /// Seconds of chasing between rolls for a special attack, and of rest after one.
     float TimeBetweenBehaviours() const { return _timeBetweenBehaviours; }

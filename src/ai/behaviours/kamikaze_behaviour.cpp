@@ -16,7 +16,7 @@ constexpr int SOUND_REFERENCE = 1;
 constexpr const char* GLOW_PROPERTY = "_HitEffectBlend";
 
 constexpr float TRIGGER_DISTANCE = 1.5f;
-constexpr float FUSE_SECONDS = 5;
+constexpr float EXPLOSION_TIMER = 5;
 constexpr int BLAST_DAMAGE = 10;
 constexpr float BLAST_RADIUS = 1;
 
@@ -42,7 +42,7 @@ void KamikazeBehaviour::OnDisable() {
 
 void KamikazeBehaviour::LightFuse() {
     if (IsInvoking(&KamikazeBehaviour::Detonate)) return;
-    Invoke(&KamikazeBehaviour::Detonate, FUSE_SECONDS);
+    Invoke(&KamikazeBehaviour::Detonate, EXPLOSION_TIMER);
     const auto glow = UtilsClass::GetReference<MaterialPtr>(Kind(), GLOW_REFERENCE);
     GetComponent<EntityDamageGlow>()->LerpMaterialFloat(GLOW_PROPERTY, glow);
     _fuseSound = UtilsClass::GetReference<const AudioClip*>(Kind(), SOUND_REFERENCE);

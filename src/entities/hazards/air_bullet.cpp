@@ -15,10 +15,11 @@ namespace {
 
 constexpr int DAMAGE = 6;
 constexpr float START_HEIGHT = 19;
-constexpr float FALL_SPEED = 10.19f;
-constexpr float HIT_SECONDS = 0.19f;
-constexpr float SHADOW_FADE_SECONDS = 0.19f;
-constexpr float SHADOW_ALPHA = 0.71f;
+constexpr float BULLET_SPEED = 10.19f;
+constexpr float TIME_HIT = 0.19f;
+constexpr float SHADOW_TIME = 0.19f;
+constexpr Color SHADOW_START{0, 0, 0, 0};
+constexpr Color SHADOW_END{0, 0, 0, 0.71f};
 constexpr Vec2 START_SHADOW_SCALE{0.44f, 0.32f};
 constexpr Vec2 END_SHADOW_SCALE{0.565f, 1};
 
@@ -39,7 +40,7 @@ void AirBullet::Update() {
     if (_hasExploded) return;
     const float height = _bullet->GetObject().LocalPosition().y;
     if (height <= 0) return Land();
-    SetHeight(height - FALL_SPEED * Time::Delta());
+    SetHeight(height - BULLET_SPEED * Time::Delta());
 }
 
 void AirBullet::OnTriggerEnter(Collider& other) {
@@ -83,8 +84,8 @@ void AirBullet::SetBullet(Vec2 position, float rotationDegrees, const DistanceWe
     _impactAsset = weapon.spriteImpactLibraryAsset;
     _impactAudioClip = weapon.projectileHitAudio;
 
-    _shadow->SetColor(Color(0, 0, 0, 0));
-    Tweens::Fade(*_shadow, SHADOW_ALPHA, SHADOW_FADE_SECONDS).SetEase(Ease::Linear);
+    _shadow->SetColor(SHADOW_START);
+    Tweens::Fade(*_shadow, SHADOW_END.a, SHADOW_TIME).SetEase(Ease::Linear);
     _light->SetActive(_weaponBaseSO && _weaponBaseSO->hasLight);
 }
 
@@ -115,7 +116,7 @@ void AirBullet::Land() {
     _light->SetActive(false);
     AudioManager::PlaySound(_impactAudioClip);
     if (_hasShake) CmCameraShake::ShakeCamera(_intensity, _frequency, _duration);
-    Invoke(&AirBullet::Release, HIT_SECONDS);
+    Invoke(&AirBullet::Release, TIME_HIT);
 }
 
 }  // namespace duskar

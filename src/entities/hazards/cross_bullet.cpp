@@ -11,12 +11,12 @@ namespace duskar {
 namespace {
 
 constexpr int BULLETS_IN_AN_ARM = 3;
-constexpr float START_DEGREES_A_SECOND = 219;
-constexpr float SECONDS_IN_THE_HAND = 0.69f;
-constexpr float MIN_FLIGHT_SECONDS = 1.69f;
-constexpr float MAX_FLIGHT_SECONDS = 2.19f;
-constexpr float SECONDS_AT_REST = 0.19f;
-constexpr float SECONDS_SCATTERED = 12.19f;
+constexpr float START_ROT_SPEED = 219;
+constexpr float DELAY_TO_APPLY_MOVEMENT = 0.69f;
+constexpr float MIN_DURATION = 1.69f;
+constexpr float MAX_DURATION = 2.19f;
+constexpr float DELAY_TO_FREE_BULLETS = 0.19f;
+constexpr float TIME_TO_DEACTIVE = 12.19f;
 
 }  // namespace
 
@@ -28,19 +28,19 @@ void CrossBullet::OnCreate() { _dropBullets = GetObject().GetComponentsInChildre
 
 void CrossBullet::Update() {
     if (_hasStopped) return;
-    float degreesASecond = START_DEGREES_A_SECOND;
+    float currenRotSpeed = START_ROT_SPEED;
     if (_applyMovement) {
         const float left = 1 - Clamp01(_time / _curDuration);
-        degreesASecond *= left * left;
+        currenRotSpeed *= left * left;
         _time += Time::Delta();
     } else if (_handOwner) {
         GetObject().SetPosition(_handOwner->Position());
     }
-    GetObject().SetLocalRotation(GetObject().LocalRotation() + _rotDir * degreesASecond * Time::Delta());
+    GetObject().SetLocalRotation(GetObject().LocalRotation() + _rotDir * currenRotSpeed * Time::Delta());
 
     if (_time < _curDuration) return;
     _hasStopped = true;
-    Invoke(&CrossBullet::SeparateBullets, SECONDS_AT_REST);
+    Invoke(&CrossBullet::SeparateBullets, DELAY_TO_FREE_BULLETS);
 }
 
 // Every use ends here, also one that the pools recall, so that nothing of it reaches the next.
@@ -61,8 +61,8 @@ void CrossBullet::SetCrossBullet(const Ref<Object>& target, bool clockwise, cons
     _currentTarget = target;
     _rotDir = clockwise ? 1 : -1;
     _time = 0;
-    _curDuration = Random::Range(MIN_FLIGHT_SECONDS, MAX_FLIGHT_SECONDS);
-    Invoke(&CrossBullet::DelayApplyMovement, SECONDS_IN_THE_HAND / scaleDelay);
+    _curDuration = Random::Range(MIN_DURATION, MAX_DURATION);
+    Invoke(&CrossBullet::DelayApplyMovement, DELAY_TO_APPLY_MOVEMENT / scaleDelay);
 }
 
 void CrossBullet::DeleteCrossBullet() {
@@ -78,8 +78,8 @@ void CrossBullet::DelayApplyMovement() {
 
 void CrossBullet::SeparateBullets() {
     AudioManager::PlaySound(_separateBulletClip);
-    for (const Ref<DropBullet>& bullet : _dropBullets) bullet->SetDropBullet(SECONDS_SCATTERED);
-    Invoke(&CrossBullet::ReleaseCrossBullet, SECONDS_SCATTERED);
+    for (const Ref<DropBullet>& bullet : _dropBullets) bullet->SetDropBullet(TIME_TO_DEACTIVE);
+    Invoke(&CrossBullet::ReleaseCrossBullet, TIME_TO_DEACTIVE);
 }
 
 void CrossBullet::ReleaseCrossBullet() { GetComponent<GenericObject>()->Release(); }

@@ -18,7 +18,7 @@ constexpr std::array ARMS{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)};
 constexpr float GAP_BETWEEN_BULLETS = 0.77f;
 constexpr float MIN_SPEED = 0.69f;
 constexpr float MAX_SPEED = 1.9f;
-constexpr float SHRINK_SECONDS = 0.19f;
+constexpr float TIME_REDUCING_SIZE = 0.19f;
 constexpr float EARSHOT = 10;
 
 }  // namespace
@@ -61,12 +61,12 @@ void DropBullet::SetDropBullet(float timeToDeactive) {
     _curSpeed = Random::Range(MIN_SPEED, MAX_SPEED);
     _curDirection = Normalized(Random::InsideUnitCircle());
     _isDropped = true;
-    Invoke(&DropBullet::DeactiveBullets, timeToDeactive - SHRINK_SECONDS);
+    Invoke(&DropBullet::DeactiveBullets, timeToDeactive - TIME_REDUCING_SIZE);
 }
 
 void DropBullet::DeactiveBullets() {
     if (!_collider->IsActiveAndEnabled()) return;
-    Tweens::Scale(GetObject(), Vec3(0), SHRINK_SECONDS);
+    Tweens::Scale(GetObject(), Vec3(0), TIME_REDUCING_SIZE);
     _collider->SetEnabled(false);
     const Ref<Object> player = GameManager::Instance->PlayerTransform();
     if (Distance(Position(), player->Position()) <= EARSHOT) AudioManager::PlaySound(_popClip);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int DAMAGE = 5;
 constexpr Vec2 WARNING_OFFSET{0, -0.5f};
-constexpr float BURNING_SECONDS = 1.12f;
+constexpr float EXPLODING_TIME = 1.12f;
 constexpr float FADE_SECONDS = 0.19f;
 
 }  // namespace
@@ -25,6 +25,8 @@ void FireballFloorFollower::Describe(Fields<FireballFloorFollower>& fields) {
     fields.Required("collider", &FireballFloorFollower::_collider);
     fields.Required("fireParticles", &FireballFloorFollower::_fireParticles);
 }
+
+void FireballFloorFollower::OnCreate() { _attackObjectAnim = _attackObject->GetComponent<Animator>(); }
 
 void FireballFloorFollower::OnEnable() {
     if (LoadingManager::Instance) LoadingManager::Instance->OnGenerate.Subscribe(this, &FireballFloorFollower::Release);
@@ -58,11 +60,11 @@ void FireballFloorFollower::SetWarningPosition(Vec2 position) { GetObject().SetP
 void FireballFloorFollower::InvokeExplosion() {
     _warningObject->SetActive(false);
     _attackObject->SetAlpha(1);
-    _attackObject->GetComponent<Animator>()->SetEnabled(true);
+    _attackObjectAnim->SetEnabled(true);
     _attackObject->GetObject().SetActive(true);
     _fireParticles->Play();
     _collider->SetEnabled(true);
-    Invoke(&FireballFloorFollower::Release, BURNING_SECONDS);
+    Invoke(&FireballFloorFollower::Release, EXPLODING_TIME);
 }
 
 void FireballFloorFollower::Release() {
@@ -73,7 +75,7 @@ Routine FireballFloorFollower::IDieDown() {
     _fireParticles->Stop();
     _collider->SetEnabled(false);
     _warningObject->SetActive(false);
-    _attackObject->GetComponent<Animator>()->SetEnabled(false);
+    _attackObjectAnim->SetEnabled(false);
     Tweens::Fade(*_attackObject, 0, FADE_SECONDS);
     co_await Until([this] { return !_fireParticles->IsAlive() && _attackObject->GetColor().a == 0; });
 

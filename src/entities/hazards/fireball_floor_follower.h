@@ -4,6 +4,7 @@
 
 namespace duskar {
 
+class Animator;
 class GunBehaviour;
 class ParticleEffect;
 class SpriteRenderer;
@@ -13,6 +14,7 @@ class FireballFloorFollower : public Component {
 public:
     static void Describe(Fields<FireballFloorFollower>& fields);
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnTriggerEnter(Collider& other) override;
     void OnDisable() override;
@@ -32,6 +34,7 @@ private:
     Ref<SpriteRenderer> _attackObject;
     Ref<Collider> _collider;
     Ref<ParticleEffect> _fireParticles;
+    Ref<Animator> _attackObjectAnim;
 
     Ref<GunBehaviour> _gunOwner;
     bool _madeDamage = false;

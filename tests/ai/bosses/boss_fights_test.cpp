@@ -109,3 +109,58 @@ TEST_F(BossFightsTest, HeldPosesEndWithTheirCues) {
 
 }  // namespace
 }  // namespace duskar
+
+namespace duskar {
+namespace {
+
+TEST_F(BossFightsTest, TheFirstFiveUseEachOfTheirAttacks) {
+    EXPECT_EQ(AttacksWithin("dragon", 120), (std::set<std::string>{"DashBehaviour", "FireBreathBehaviour"}));
+    EXPECT_EQ(AttacksWithin("goblin", 120),
+              (std::set<std::string>{"AirBulletsBehaviour", "AroundAttackBehaviour", "AttackFrontBackBehaviour"}));
+    EXPECT_EQ(AttacksWithin("knight", 120),
+              (std::set<std::string>{"KnightCetroBehaviour", "KnightInvocationBehaviour"}));
+    EXPECT_EQ(AttacksWithin("wizard", 120), (std::set<std::string>{"MageCombinationsBehaviour"}));
+    EXPECT_EQ(AttacksWithin("monko", 30), (std::set<std::string>{"MonkoBehaviour"}));
+}
+
+TEST_F(BossFightsTest, EveryCueOfTheFirstFivesAttacksShows) {
+    struct Cue {
+        std::string_view boss;
+        std::string_view parameter;
+        bool isTrigger;
+        std::string_view state;
+    };
+    const std::array<Cue, 9> cues{{
+        {"dragon", "IsPreparingCharging", false, "Paw"},
+        {"dragon", "IsCharging", false, "Charge"},
+        {"dragon", "Stun", true, "Dazed"},
+        {"dragon", "Fire", false, "Breathe"},
+        {"goblin", "Charge", true, "Charge"},
+        {"knight", "Attack", true, "Smite"},
+        {"knight", "Invoke", true, "Summon"},
+        {"wizard", "ShowHand", true, "Sign"},
+        {"monko", "IsShooting", false, "Shoot"},
+    }};
+    for (const Cue& cue : cues) {
+        FaceBoss(cue.boss);
+        Animator& animator = *boss->EntityAnimator();
+        EXPECT_TRUE(animator.MissingTargets().empty()) << cue.boss;
+        // A charge leaves the pawing that ends a wind-up, and a daze follows a charge.
+        if (cue.parameter == "IsCharging" || cue.parameter == "Stun") {
+            animator.SetBool("IsPreparingCharging", true);
+            RunFrames(3);
+            animator.SetBool("IsPreparingCharging", false);
+            RunFrames(3);
+        }
+        if (cue.parameter == "Stun") {
+            animator.SetBool("IsCharging", true);
+            RunFrames(3);
+        }
+        cue.isTrigger ? animator.SetTrigger(cue.parameter) : animator.SetBool(cue.parameter, true);
+        RunFrames(3);
+        EXPECT_EQ(animator.StateName(), cue.state) << cue.boss << " " << cue.parameter;
+    }
+}
+
+}  // namespace
+}  // namespace duskar

@@ -21,17 +21,14 @@ constexpr std::string_view IS_LASER = "IsLaser";
 
 constexpr float MAX_LENGTH = 100;
 constexpr float MAX_LASER_WIDTH = 0.4f;
-constexpr float GROWTH_SECONDS = 1.2f;
+constexpr float TIME_INCREASE_WIDTH = 1.2f;
 
-/// In degrees and seconds.
-struct Sweep {
-    float startSpeed;
-    float acceleration;
-    float maxSpeed;
-    float followingTime;
-};
-constexpr Sweep HURT_SWEEP{2, 8, 35, 8};
-constexpr Sweep UNHURT_SWEEP{5, 12, 45, 12};
+/// In degrees and seconds; the first column for a hurt owner, the second for an unhurt one.
+constexpr std::array<float, 2> START_SPEEDS{2, 5};
+constexpr std::array<float, 2> ACCEL_ROTATIONS{8, 12};
+constexpr std::array<float, 2> MAX_ROTATION_SPEEDS{35, 45};
+/// Counted from the beam's start.
+constexpr std::array<float, 2> FOLLOWING_TIMES{8, 12};
 
 }  // namespace
 
@@ -57,15 +54,15 @@ Routine LaserBase::ILaser() {
     AudioManager::PlaySound(_laserClip, {.withPitch = false, .looping = true});
     _isSounding = true;
 
-    const Sweep sweep = _entityBehaviour.IsHurt() ? HURT_SWEEP : UNHURT_SWEEP;
-    float speed = sweep.startSpeed;
+    const size_t column = _entityBehaviour.IsHurt() ? 0 : 1;
+    float speed = START_SPEEDS[column];
     Vec2 direction = _entity->GetGunBehaviour()->LastDir();
-    for (float elapsed = 0; elapsed < sweep.followingTime; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < FOLLOWING_TIMES[column]; elapsed += Time::Delta()) {
         CastBeam(direction);
         co_await NextFrame();
         if (!_laserEnable) continue;
         direction = Normalized(Rotated(direction, (_isClockwise ? -speed : speed) * Time::Delta()));
-        speed = std::min(speed + sweep.acceleration * Time::Delta(), sweep.maxSpeed);
+        speed = std::min(speed + ACCEL_ROTATIONS[column] * Time::Delta(), MAX_ROTATION_SPEEDS[column]);
     }
 
     co_await IWidthLaser(false);
@@ -79,8 +76,8 @@ Routine LaserBase::IWidthLaser(bool increase) {
     const Vec2 aim = _entity->GetGunBehaviour()->LastDir();
     _laserEnable = false;
     _laserMask = LayerMask::Named({"Obstacle"});
-    for (float elapsed = 0; elapsed < GROWTH_SECONDS; elapsed += Time::Delta()) {
-        const float grown = Eased(Ease::InOutCubic, elapsed / GROWTH_SECONDS);
+    for (float elapsed = 0; elapsed < TIME_INCREASE_WIDTH; elapsed += Time::Delta()) {
+        const float grown = Eased(Ease::InOutCubic, elapsed / TIME_INCREASE_WIDTH);
         _lineRenderer->SetWidthMultiplier(MAX_LASER_WIDTH * (increase ? grown : 1 - grown));
         co_await NextFrame();
     }

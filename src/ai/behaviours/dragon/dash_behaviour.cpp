@@ -19,7 +19,7 @@ constexpr int WIND_UP_SOUND_REFERENCE = 1;
 constexpr float LAUNCH_SECONDS = 0.1f;
 constexpr DashArgs CHARGE{
     .startSpeed = 20, .acceleration = 69, .decceleration = 112, .duration = 0.5f, .dashCooldown = 0.12f};
-constexpr float STUN_SECONDS = 2.5f;
+constexpr float STUN_DURATION = 2.5f;
 constexpr float RECOVERY_SECONDS = 1.75f;
 constexpr float QUICK_RECOVERY_SECONDS = 0.4f;
 
@@ -57,7 +57,7 @@ Routine DashBehaviour::IDash() {
 
     _dashDamage->StopDamage();
     BodyAnimator().SetTrigger(STUN);
-    const float stunSeconds = ByHealth(STUN_SECONDS, {{0.8f, STUN_SECONDS / 3}});
+    const float stunSeconds = ByHealth(STUN_DURATION, {{0.8f, STUN_DURATION / 3}});
     co_await Seconds(stunSeconds);
 
     BodyAnimator().SetBool(CHARGING, false);
@@ -84,6 +84,7 @@ void DashBehaviour::GameManager_OnGameLogicRestart() {
 
     BodyAnimator().SetBool(CHARGING, false);
     BodyAnimator().SetBool(PREPARING_CHARGING, false);
+    AudioManager::StopSound(UtilsClass::GetReference<const AudioClip*>(Kind(), WIND_UP_SOUND_REFERENCE));
     _dashDamage->StopDamage();
     GetEntity()->SetUpdateTarget(true);
     // A dead boss no longer collides, and the charge would carry it and its loot through the wall.

@@ -25,11 +25,11 @@ constexpr float ROAR_SECONDS = 0.6f;
 constexpr float RECOVERY_SECONDS = 1;
 constexpr float SECONDS_BETWEEN_BURNS = 0.25f;
 
-constexpr float FIRE_LENGTH = 10;
+constexpr float TARGET_LENGTH_FIRE = 10;
 /// Units a second.
 constexpr float FIRE_GROWTH = 7;
 /// The cone's whole width, in degrees.
-constexpr float FIRE_ANGLE = 25;
+constexpr float ANGLE_FIRE = 25;
 constexpr float FULL_TURN = 360;
 /// Degrees a second.
 constexpr float ROTATION_SPEED = 150;
@@ -77,7 +77,7 @@ Routine FireBreathBehaviour::IBreath() {
     GetEntity()->SetUpdateTarget(false);
     Gun().SetHasControlToRotate(false);
     const float initialAngle = AngleOf(Gun().LastDir());
-    co_await Seconds(FIRE_LENGTH / FIRE_GROWTH);
+    co_await Seconds(TARGET_LENGTH_FIRE / FIRE_GROWTH);
 
     SetBurning(true);
     StartRoutine(IDetectPlayer());
@@ -128,9 +128,9 @@ Routine FireBreathBehaviour::IEraseProjectiles() {
 // Measured from where the flames are drawn, which is well above the boss's own position.
 std::vector<Ref<Collider>> FireBreathBehaviour::CollidersInCone() const {
     const Object& cone = *Gun().GunTransform();
-    std::vector<Ref<Collider>> found = Physics::OverlapCircle(cone.Position(), FIRE_LENGTH, _targetLayer);
+    std::vector<Ref<Collider>> found = Physics::OverlapCircle(cone.Position(), TARGET_LENGTH_FIRE, _targetLayer);
     std::erase_if(found, [&](const Ref<Collider>& collider) {
-        return std::abs(DeltaAngle(cone.Rotation(), AngleOf(collider->Position() - cone.Position()))) > FIRE_ANGLE / 2;
+        return std::abs(DeltaAngle(cone.Rotation(), AngleOf(collider->Position() - cone.Position()))) > ANGLE_FIRE / 2;
     });
     return found;
 }

@@ -18,6 +18,9 @@ public:
     void TriggerBehaviour() override;
     void OnDisable() override;
 
+    /// The cone is at its full length, and sets alight and burns up what it covers.
+    bool IsBurning() const { return _canBurned; }
+
 protected:
     void GameManager_OnGameLogicRestart() override;
 

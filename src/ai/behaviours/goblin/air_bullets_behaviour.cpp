@@ -23,13 +23,13 @@ constexpr float CHARGE_SECONDS = 2;
 constexpr float QUICK_CHARGE_SPEED = 1.9f;
 constexpr Vec2 MUZZLE{1.619f, 0};
 
-constexpr int SHOTS = 8;
+constexpr int MAX_SHOOTS = 8;
 /// This and the rest that follows are halved as the boss is worn down.
-constexpr float SECONDS_BETWEEN_SHOTS = 0.3f;
-constexpr float SECONDS_AFTER_SHOTS = 2;
+constexpr float TIME_BETWEEN_SHOOTS = 0.3f;
+constexpr float TIME_AFTER_SHOOTS = 2;
 
-constexpr float SECONDS_IN_THE_AIR = 1.19f;
-constexpr float SCATTER_RADIUS = 2.5f;
+constexpr float TIME_TO_SHOW_BULLET = 1.19f;
+constexpr float BULLET_RADIUS = 2.5f;
 constexpr float BLAST_RADIUS = 0.69f;
 
 }  // namespace
@@ -58,13 +58,13 @@ Routine AirBulletsBehaviour::IBarrage() {
 
     animator.SetSpeed(1);
     Gun().GunTip()->SetLocalPosition(MUZZLE);
-    for (int shot = 0; shot < SHOTS; ++shot) {
+    for (int shot = 0; shot < MAX_SHOOTS; ++shot) {
         ShootIntoTheAir();
-        const float pause = ByHealth(SECONDS_BETWEEN_SHOTS, {{0.7f, SECONDS_BETWEEN_SHOTS / 2}});
+        const float pause = ByHealth(TIME_BETWEEN_SHOOTS, {{0.7f, TIME_BETWEEN_SHOOTS / 2}});
         co_await Seconds(pause);
     }
 
-    const float rest = ByHealth(SECONDS_AFTER_SHOTS, {{0.5f, SECONDS_AFTER_SHOTS / 2}});
+    const float rest = ByHealth(TIME_AFTER_SHOOTS, {{0.5f, TIME_AFTER_SHOOTS / 2}});
     co_await Seconds(rest);
     GetEntity()->SetUpdateDirection(true);
     OnEndBehaviour = true;
@@ -74,16 +74,16 @@ void AirBulletsBehaviour::ShootIntoTheAir() {
     GetEntity()->SetLookDirection(Normalized(Vec2(Random::Range(-1.0f, 1.0f), 1)));
     BaseProyectile& shot = *Gun().ShootBullet(Gun().LastDir(), PoolObject::Projectile);
     shot.SetDetectCollision(false);
-    shot.Release(SECONDS_IN_THE_AIR);
+    shot.Release(TIME_TO_SHOW_BULLET);
 
     AudioManager::PlaySound(_distanceWeaponSO->shootAudio);
     Gun().AnimateWeaponTrigger();
-    Invoke(&AirBulletsBehaviour::ShowAirBullet, SECONDS_IN_THE_AIR);
+    Invoke(&AirBulletsBehaviour::ShowAirBullet, TIME_TO_SHOW_BULLET);
 }
 
 void AirBulletsBehaviour::ShowAirBullet() {
     const Ref<Object>& target = GetEntity()->LastTarget();
-    const Vec2 spot = (target ? target->Position() : Position()) + Random::InsideUnitCircle() * SCATTER_RADIUS;
+    const Vec2 spot = (target ? target->Position() : Position()) + Random::InsideUnitCircle() * BULLET_RADIUS;
 
     AirBullet& bullet = *PoolManager::Instance->GetPooledObject<AirBullet>(PoolObject::AirBullet);
     bullet.SetLightParams(*_distanceWeaponSO).SetBullet(spot, 0, *_distanceWeaponSO, BLAST_RADIUS);

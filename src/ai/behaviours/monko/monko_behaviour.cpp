@@ -12,9 +12,11 @@ constexpr std::string_view IS_SHOOTING = "IsShooting";
 /// The whole room.
 constexpr float SIGHT_RADIUS = 28;
 constexpr float GUN_SCALE = 1.25f;
-constexpr float ARRIVAL_RADIUS = 1;
-constexpr float SECONDS_BETWEEN_STEERING = 1;
+constexpr float MIN_RADIUS_POS = 1;
+constexpr float MAX_TIME_TO_CORRECT_DIR = 1;
 constexpr int DAMAGE_TO_PROPS = 999;
+/// At each corner while unhurt.
+constexpr float TIME_SHOOTING = 2;
 
 }  // namespace
 
@@ -58,16 +60,16 @@ Routine MonkoBehaviour::IRunTo(Vec2 point) {
     do {
         if (untilSteering <= 0) {
             ai.SetMovementPosition(point);
-            untilSteering = SECONDS_BETWEEN_STEERING;
+            untilSteering = MAX_TIME_TO_CORRECT_DIR;
         }
         untilSteering -= Time::Delta();
         co_await NextFrame();
-    } while (Distance(Position(), point) > ARRIVAL_RADIUS);
+    } while (Distance(Position(), point) > MIN_RADIUS_POS);
     ai.StopMovement();
 }
 
 Routine MonkoBehaviour::IShootAtPlayer() {
-    const float seconds = ByHealth(2.0f, {{1, 5}, {0.5f, 6}, {0.3f, 7}});
+    const float seconds = ByHealth(TIME_SHOOTING, {{1, 5}, {0.5f, 6}, {0.3f, 7}});
     BodyAnimator().SetBool(IS_SHOOTING, true);
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         Gun().Shoot();

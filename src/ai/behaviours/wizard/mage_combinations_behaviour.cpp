@@ -36,20 +36,20 @@ constexpr float GLOW_SCALE = 0.42f;
 
 constexpr float SECONDS_BETWEEN_SPELLS = 1.19f;
 constexpr float SIGN_SECONDS = 0.285f;
-constexpr float HURT_SIGN_SECONDS = 0.19f;
+constexpr float TIME_BTWN_HANDS = 0.19f;
 constexpr float COUNTER_REACH = 2.81f;
 constexpr float COUNTER_DELAY_SECONDS = 0.12f;
 
-constexpr int VOLLEYS_PER_CROSS = 5;
+constexpr int MAX_PROJECTILE_COMB = 5;
 constexpr float QUARTER_TURN = 90;
 constexpr float FULL_TURN = 360;
 constexpr int RING_PROJECTILES = 12;
 constexpr float CROSS_PAUSE_SECONDS = 0.5f;
 constexpr float RING_PAUSE_SECONDS = 0.25f;
 
-constexpr float FIREBALL_FOLLOW_SECONDS = 3;
+constexpr float TIME_FOLLOWING_PLAYER = 3;
 /// The time to step off the rune once it has stopped.
-constexpr float FIREBALL_FUSE_SECONDS = 0.5f;
+constexpr float TIME_UNTIL_INVOKE = 0.5f;
 
 const DistanceWeaponSO& ListedWeapon(const EntityProfileSO& kind, int index) {
     return dynamic_cast<const DistanceWeaponSO&>(*kind.weaponList->GetItemList().at(index));
@@ -57,12 +57,15 @@ const DistanceWeaponSO& ListedWeapon(const EntityProfileSO& kind, int index) {
 
 }  // namespace
 
-const std::array<MageCombinationsBehaviour::MageHandCombination, 4> MageCombinationsBehaviour::COMBINATIONS{{
-    {MageCombination::horizontal, {0, 1, 2}, 2, StatsDebuffs::Paralysis},
-    {MageCombination::vertical, {1, 2, 0}, 2, StatsDebuffs::Poison},
-    {MageCombination::round, {2, 0, 1}, 4, StatsDebuffs::None},
-    {MageCombination::fireball, {2, 1, 0}, 0, StatsDebuffs::None},
-}};
+void MageCombinationsBehaviour::MageHandCombination::SetExtra(std::pair<SpriteSetPtr, SpriteSetPtr> projectileSprites,
+                                                              const AudioClip* shootAudio, const AudioClip* hitAudio,
+                                                              Color lightPrimary, Color lightSecondary) {
+    _projectileSprites = std::move(projectileSprites);
+    _shootAudio = shootAudio;
+    _hitAudio = hitAudio;
+    _lightPrimary = lightPrimary;
+    _lightSecondary = lightSecondary;
+}
 
 void MageCombinationsBehaviour::OnCreate() {
     EntityBehaviour::OnCreate();
@@ -73,6 +76,10 @@ void MageCombinationsBehaviour::OnCreate() {
     _rightHandRenderer = hand->GetComponent<SpriteRenderer>();
     _rightHandRenderer->SetMaterial(GetReference<MaterialPtr>(Kind(), HAND_MATERIAL_REFERENCE));
     _rightHandRenderer->SetEnabled(false);
+    for (size_t hand = 0; hand < _handSprites.size(); ++hand) {
+        _handSprites[hand] = GetReference<SpritePtr>(Kind(), HAND_SPRITE_REFERENCE + static_cast<int>(hand));
+    }
+    _rightHandRenderer->SetSprite(_handSprites[0]);
     GetComponent<EntityDamageGlow>()->SetActiveGunRenderer(_rightHandRenderer);
     GetComponent<EntityDamageGlow>()->CheckActiveGun(true);
 
@@ -90,6 +97,18 @@ void MageCombinationsBehaviour::Start() {
     Gun().GunTip()->SetLocalPosition(_distanceWeaponSO->projectilePosition);
     Gun().CleanGunSprite();
 
+    // The first three wear the looks of the weapons that follow the boss's own in its list.
+    _combinations = {{MageCombination::horizontal, {0, 1, 2}, 2, StatsDebuffs::Paralysis},
+                     {MageCombination::vertical, {1, 2, 0}, 2, StatsDebuffs::Poison},
+                     {MageCombination::round, {2, 0, 1}, 4, StatsDebuffs::None},
+                     {MageCombination::fireball, {2, 1, 0}, 0, StatsDebuffs::None}};
+    for (int index = 0; index < 3; ++index) {
+        const DistanceWeaponSO& look = ListedWeapon(Kind(), 1 + index);
+        _combinations[static_cast<size_t>(index)].SetExtra(
+            {look.spriteProjectileLibraryAsset, look.spriteImpactLibraryAsset}, look.shootAudio,
+            look.projectileHitAudio, look.lightColorPrimary, look.lightColorSecondary);
+    }
+
     _counterBehaviour = GetComponent<CounterBehaviour>();
     _counterBehaviour->SetMeleeMaxDistance(COUNTER_REACH);
     _counterBehaviour->SetDelayToAttack(COUNTER_DELAY_SECONDS);
@@ -98,30 +117,30 @@ void MageCombinationsBehaviour::Start() {
 
 // The spells
 
-void MageCombinationsBehaviour::TriggerBehaviour() { Cast(UtilsClass::PickRandom(COMBINATIONS).combination); }
+void MageCombinationsBehaviour::TriggerBehaviour() { Cast(UtilsClass::PickRandom(_combinations).Combination()); }
 
 void MageCombinationsBehaviour::Cast(MageCombination combination) {
     OnEndBehaviour = false;
-    StartRoutine(ISpell(COMBINATIONS.at(static_cast<size_t>(combination))));
+    StartRoutine(ISpell(_combinations.at(static_cast<size_t>(combination))));
 }
 
-Routine MageCombinationsBehaviour::ISpell(MageHandCombination spell) {
+Routine MageCombinationsBehaviour::ISpell(const MageHandCombination& spell) {
     _counterBehaviour->SetEnabled(false);
     _rightHandRenderer->SetEnabled(true);
     EnableGlow(true);
-    if (spell.combination != MageCombination::fireball) DressWeapon(spell);
-    for (const int hand : spell.handOrder) {
-        ShowSign(hand);
-        co_await Seconds(IsHurt() ? HURT_SIGN_SECONDS : SIGN_SECONDS);
+    if (spell.Combination() != MageCombination::fireball) DressWeapon(spell);
+    for (int sign = 0; sign < spell.Count(); ++sign) {
+        ShowSign(spell.GetHandOrder(sign));
+        co_await Seconds(IsHurt() ? TIME_BTWN_HANDS : SIGN_SECONDS);
     }
 
-    switch (spell.combination) {
+    switch (spell.Combination()) {
         case MageCombination::horizontal: co_await ICrossVolley(false); break;
         case MageCombination::vertical: co_await ICrossVolley(true); break;
         case MageCombination::round: RingVolley(); break;
         case MageCombination::fireball: StartRoutine(IFloorFireball()); break;
     }
-    if (spell.combination != MageCombination::fireball) co_await IExtraVolleys(spell.combination);
+    if (spell.Combination() != MageCombination::fireball) co_await IExtraVolleys(spell.Combination());
 
     EndSpell();
     OnEndBehaviour = true;
@@ -145,7 +164,7 @@ Routine MageCombinationsBehaviour::IExtraVolleys(MageCombination after) {
 }
 
 Routine MageCombinationsBehaviour::ICrossVolley(bool diagonal) {
-    for (int volley = 0; volley < VOLLEYS_PER_CROSS; ++volley) {
+    for (int volley = 0; volley < MAX_PROJECTILE_COMB; ++volley) {
         for (float angle = diagonal ? QUARTER_TURN / 2 : 0; angle < FULL_TURN; angle += QUARTER_TURN) {
             Gun().ShootBullet(DirectionOf(angle), PoolObject::Projectile);
         }
@@ -165,12 +184,12 @@ Routine MageCombinationsBehaviour::IFloorFireball() {
         PoolManager::Instance->GetPooledObject<FireballFloorFollower>(PoolObject::FireballFloorFollower);
     _fireFollowers.push_back(fireball);
     fireball->SetFireball(&Gun());
-    for (float elapsed = 0; elapsed < FIREBALL_FOLLOW_SECONDS; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < TIME_FOLLOWING_PLAYER; elapsed += Time::Delta()) {
         fireball->SetWarningPosition(GameManager::Instance->PlayerTransform()->Position());
         co_await NextFrame();
     }
 
-    const float fuse = ByHealth(FIREBALL_FUSE_SECONDS, {{0.5f, FIREBALL_FUSE_SECONDS / 2}});
+    const float fuse = ByHealth(TIME_UNTIL_INVOKE, {{0.5f, TIME_UNTIL_INVOKE / 2}});
     co_await Seconds(fuse);
     AudioManager::PlaySound(GetReference<const AudioClip*>(Kind(), FIREBALL_SOUND_REFERENCE));
     fireball->InvokeExplosion();
@@ -178,13 +197,12 @@ Routine MageCombinationsBehaviour::IFloorFireball() {
 }
 
 void MageCombinationsBehaviour::DressWeapon(const MageHandCombination& spell) {
-    const DistanceWeaponSO& look = ListedWeapon(Kind(), 1 + static_cast<int>(spell.combination));
-    _distanceWeaponSO->SetProjectileImpactSprite(look.spriteProjectileLibraryAsset, look.spriteImpactLibraryAsset);
-    _distanceWeaponSO->SetShootAudio(look.shootAudio);
-    _distanceWeaponSO->SetProjectileHitAudio(look.projectileHitAudio);
-    _distanceWeaponSO->SetLightColors(look.lightColorPrimary, look.lightColorSecondary);
-    _distanceWeaponSO->SetBaseDamage(spell.baseDamage);
-    Gun().GetWeaponObject()->SetWeaponDebuff(spell.debuff);
+    _distanceWeaponSO->SetProjectileImpactSprite(spell.ProjectileSprites().first, spell.ProjectileSprites().second);
+    _distanceWeaponSO->SetShootAudio(spell.ShootAudio());
+    _distanceWeaponSO->SetProjectileHitAudio(spell.HitAudio());
+    _distanceWeaponSO->SetLightColors(spell.LightPrimary(), spell.LightSecondary());
+    _distanceWeaponSO->SetBaseDamage(spell.BaseDamage());
+    Gun().GetWeaponObject()->SetWeaponDebuff(spell.Debuff());
 }
 
 void MageCombinationsBehaviour::EndSpell() {
@@ -206,7 +224,7 @@ void MageCombinationsBehaviour::GameManager_OnGameLogicRestart() {
 // The hand
 
 void MageCombinationsBehaviour::ShowSign(int hand) {
-    _rightHandRenderer->SetSprite(GetReference<SpritePtr>(Kind(), HAND_SPRITE_REFERENCE + hand));
+    _rightHandRenderer->SetSprite(_handSprites.at(static_cast<size_t>(hand)));
     _glowRenderer->GetObject().SetLocalPosition(HAND_GLOW_POSITIONS.at(hand));
     SetGlowColor(hand);
     BodyAnimator().SetTrigger(SHOW);

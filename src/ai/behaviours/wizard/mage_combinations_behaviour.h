@@ -5,9 +5,12 @@
 
 #include "ai/entity_behaviour.h"
 #include "entities/health/damageable.h"
+#include "platform/core/color.h"
+#include "platform/render/sprite.h"
 
 namespace duskar {
 
+class AudioClip;
 class CounterBehaviour;
 class DistanceWeaponSO;
 class FireballFloorFollower;
@@ -31,16 +34,43 @@ public:
 protected:
     void GameManager_OnGameLogicRestart() override;
 
-private:
-    struct MageHandCombination {
-        MageCombination combination;
-        std::array<int, 3> handOrder;
-        int baseDamage;
-        StatsDebuffs debuff;
-    };
-    static const std::array<MageHandCombination, 4> COMBINATIONS;
+    /// One spell: the order of its three signs, and how its shots look, sound and hurt.
+    class MageHandCombination {
+    public:
+        MageHandCombination(MageCombination combination, std::array<int, 3> handOrder, int baseDamage,
+                            StatsDebuffs debuff)
+            : _combination(combination), _handOrder(handOrder), _debuff(debuff), _baseDamage(baseDamage) {}
 
-    Routine ISpell(MageHandCombination spell);
+        /// The hand shown as the sign `i`.
+        int GetHandOrder(int i) const { return _handOrder.at(static_cast<size_t>(i)); }
+        int Count() const { return static_cast<int>(_handOrder.size()); }
+        /// The look and sound of its shots: the projectile's and the impact's sprites.
+        void SetExtra(std::pair<SpriteSetPtr, SpriteSetPtr> projectileSprites, const AudioClip* shootAudio,
+                      const AudioClip* hitAudio, Color lightPrimary, Color lightSecondary);
+
+        MageCombination Combination() const { return _combination; }
+        const std::pair<SpriteSetPtr, SpriteSetPtr>& ProjectileSprites() const { return _projectileSprites; }
+        const AudioClip* ShootAudio() const { return _shootAudio; }
+        const AudioClip* HitAudio() const { return _hitAudio; }
+        Color LightPrimary() const { return _lightPrimary; }
+        Color LightSecondary() const { return _lightSecondary; }
+        StatsDebuffs Debuff() const { return _debuff; }
+        int BaseDamage() const { return _baseDamage; }
+
+    private:
+        MageCombination _combination;
+        std::array<int, 3> _handOrder;
+        std::pair<SpriteSetPtr, SpriteSetPtr> _projectileSprites;
+        const AudioClip* _shootAudio = nullptr;
+        const AudioClip* _hitAudio = nullptr;
+        Color _lightPrimary = Color::Clear();
+        Color _lightSecondary = Color::Clear();
+        StatsDebuffs _debuff;
+        int _baseDamage;
+    };
+
+private:
+    Routine ISpell(const MageHandCombination& spell);
     Routine IExtraVolleys(MageCombination after);
     Routine ICrossVolley(bool diagonal);
     void RingVolley();
@@ -53,6 +83,9 @@ private:
     void SetGlowColor(int hand);
 
     DistanceWeaponSO* _distanceWeaponSO = nullptr;
+    /// In the order of `MageCombination`.
+    std::vector<MageHandCombination> _combinations;
+    std::array<SpritePtr, 3> _handSprites;
     Ref<SpriteRenderer> _rightHandRenderer;
     Ref<SpriteRenderer> _glowRenderer;
     Ref<CounterBehaviour> _counterBehaviour;
