@@ -115,6 +115,8 @@ TEST_F(OnlineTest, AFailedPostIsLoggedAndDropped) {
 TEST_F(OnlineTest, GoingOfflineShowsAtTheNextProbe) {
     Launch();
     RunUntilOnline();
+    // A first launch also says welcome; a server gone in the middle of that would be an error of its own.
+    ASSERT_TRUE(RunUntilLive([&] { return TakeLogged(LogLevel::Info, "Success (Welcome)") > 0; }));
     server.Stop();
     ASSERT_TRUE(RunUntilLive([] { return !InternetChecker::IsConnected(); }));
     EXPECT_GT(TakeLogged(LogLevel::Info, "No internet connection available"), 0);
