@@ -17,6 +17,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "platform/ui/widgets/selectable.h"
 #include "platform/ui/widgets/text_input.h"
 #include "progression/record/player_loaded_manager.h"
@@ -348,6 +349,12 @@ TEST_F(SkinEditorTest, APaintedSkinIsSavedWornKeptAndExported) {
     // The painter now lists the skin, and puts it on the character worn.
     UseStand("Painter");
     ASSERT_TRUE(IndividualShopUI::Instance->IsOpen());
+    const auto buyLabel = [this] {
+        return FindObject("IndividualShop/Layout/Frame/Content/Shown/Buy/Label")
+            ->GetComponent<duskar::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(buyLabel(), Text("_EQUIP")) << "on the window's first showing";
     Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
     RunSeconds(1);
     EXPECT_TRUE(IndividualShopUI::Instance->IsCustomSkinShown());
