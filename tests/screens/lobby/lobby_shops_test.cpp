@@ -243,14 +243,6 @@ TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
     EXPECT_FALSE(Standing("Bruna Podium"));
     EXPECT_TRUE(Standing("Rowan Podium"));
 
-    // The closet holds the looks of the character worn, and opens at the one worn.
-    UseStand("Closet");
-    const auto& bruna = Assets::Load<ItemShopListSO>("records/shops/characters/bruna");
-    EXPECT_EQ(ShownLooks(), bruna.itemShopList.size());
-    EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), bruna.itemShopList[0]);
-    Press(Key::Escape);
-    RunSeconds(1);
-
     UseStand("Rowan Podium");
     Click("Buy");
     RunSeconds(1);
@@ -264,6 +256,32 @@ TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
     EXPECT_TRUE(Record().HasCharacterPurchased(2));
     EXPECT_FALSE(Standing("Bruna Podium")) << "after a relaunch";
     EXPECT_TRUE(Standing("Rowan Podium"));
+}
+
+TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneWorn) {
+    const auto& rowan = Assets::Load<ItemShopListSO>("records/shops/characters/rowan");
+    Give(CoinType::Silver, 600);
+    UseStand("Rowan Podium");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    EXPECT_FALSE(Standing("Rowan Podium")) << "another look of the same character";
+
+    UseStand("Closet");
+    EXPECT_EQ(ShownLooks(), rowan.itemShopList.size());
+    EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[1]);
+    // Back into the first look, from the closet.
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_TRUE(PlayerCanMove());
+    UseStand("Closet");
+    EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[0]);
+    EXPECT_FALSE(Standing("Rowan Podium"));
+    EXPECT_TRUE(Standing("Bruna Podium"));
 }
 
 }  // namespace
