@@ -11,6 +11,7 @@
 #include "progression/shops/item_coins_shop_so.h"
 #include "progression/shops/item_shop_so.h"
 #include "progression/skins/custom_skin_loader.h"
+#include "progression/skins/player_skin_handler.h"
 #include "progression/statistics/running_distance_counter.h"
 #include "progression/statistics/statistics_manager.h"
 
@@ -31,6 +32,7 @@ void RegisterProgression([[maybe_unused]] Registry& registry) {
     registry.Add<AchievementPopUp>();
     registry.Add<AchievementsSO>();
     registry.Add<CustomSkinLoader>();
+    registry.Add<PlayerSkinHandler>();
     registry.Add<WeaponItemShopSO>();
     registry.Add<TotemItemShopSO>();
     registry.Add<ItemCoinsShopSO>();

@@ -111,8 +111,7 @@ void InteractableNPC::OnSelected(Entity& player) {
 }
 
 const ItemShopListSO* InteractableNPC::WornList() const {
-    const Ref<PlayerSkinHandler>& handler = PlayerSkinHandler::Instance;
-    return handler && handler->GetItemShopListSO() ? handler->GetItemShopListSO() : _itemShopListSO;
+    return PlayerSkinHandler::Instance ? PlayerSkinHandler::Instance->GetItemShopListSO() : nullptr;
 }
 
 void InteractableNPC::OpenCustomSkins() {

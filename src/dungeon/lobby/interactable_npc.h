@@ -37,7 +37,7 @@ private:
     void PlayerSkinHandler_OnPlayerSkinChanged(const std::string& id);
     void Mediator_OnUIActive(bool active);
     void OpenCustomSkins();
-    /// The list of characters that holds the look worn, as the skin handler found it; before that, the stand's own.
+    /// The list of characters that holds the look worn, as the skin handler found it; null before that.
     const ItemShopListSO* WornList() const;
 
     Ref<Object> _parent;

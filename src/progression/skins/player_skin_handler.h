@@ -1,16 +1,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/event.h"
 #include "platform/scene/component.h"
 
 namespace duskar {
 
+class EntitySkin;
+class InteractableNPC;
 class ItemShopListSO;
 class PlayerItemShopSO;
 
-/// Knows, in the lobby, which stand's list of characters holds the look that the player wears.
+/// Knows, in the lobby, which stand's list of characters holds the look that the player wears, and tells the stands
+/// whenever that changes, so that the character the player shows already steps off its podium.
 class PlayerSkinHandler : public Component {
 public:
     static inline Ref<PlayerSkinHandler> Instance;
@@ -20,6 +24,7 @@ public:
 
     void OnCreate() override { Instance = this; }
     void Start() override { FindItemShopList(); }
+    void OnDestroy() override;
 
     /// Null until the search has found it.
     const ItemShopListSO* GetItemShopListSO() const { return _currentItemShopList; }
@@ -28,10 +33,15 @@ public:
     /// Searches the stands, after a moment in which the player dresses. Outside the lobby it does nothing.
     void FindItemShopList();
 
+    /// The character stands that the search went through.
+    const std::vector<Ref<InteractableNPC>>& NpcSkinList() const { return _npcSkinList; }
+
 private:
     Routine IFindItemShopList();
     void SetItemShopList(const ItemShopListSO* list);
 
+    std::vector<Ref<InteractableNPC>> _npcSkinList;
+    Ref<EntitySkin> _playerSkin;
     const ItemShopListSO* _currentItemShopList = nullptr;
 };
 

@@ -22,6 +22,7 @@
 #include "progression/shops/item_shop_so.h"
 #include "progression/shops/purchase.h"
 #include "progression/skins/entity_skin_data.h"
+#include "progression/skins/player_skin_handler.h"
 #include "progression/statistics/statistics_manager.h"
 #include "screens/lobby/iap_shop_ui.h"
 #include "screens/widgets/cloud_transition_manager.h"
@@ -139,8 +140,10 @@ IndividualShopUI& IndividualShopUI::UpdateCharacterItemShop(const ItemShopListSO
     }
     _firstSelected = cells.empty() ? Ref<Object>() : Ref<Object>(&cells.front()->GetObject());
 
-    if (dynamic_cast<const PlayerSkinListSO*>(list) && !_interactableNPC) {
-        if (const PlayerItemShopSO* worn = WornCharacter()) _currentCharacterIndex = std::max(0, list->IndexOf(*worn));
+    if (dynamic_cast<const PlayerSkinListSO*>(list) && !_interactableNPC && PlayerSkinHandler::Instance) {
+        if (const PlayerItemShopSO* worn = PlayerSkinHandler::Instance->GetItemShopSO()) {
+            _currentCharacterIndex = std::max(0, list->IndexOf(*worn));
+        }
     }
     ChangeSkinIndex(_currentCharacterIndex);
     return *this;

@@ -35,21 +35,6 @@ protected:
         EnterLobby();
     }
 
-    /// Walks up to a stand and uses it with the interact key.
-    /// On a phone with the interact button, elsewhere with that control.
-    void UseStand(std::string_view name, Control control = Key::E) {
-        const Ref<Object> stand = FindObject(name);
-        ASSERT_TRUE(WalkTo(stand->Position() + Vec2(0, -1.2f))) << name;
-        RunSeconds(0.3f);
-        ASSERT_TRUE(stand->Find("Prompt")->IsActive()) << name << " is not the one highlighted";
-        if (GamePlatform::IsMobile()) {
-            Tap(FindObject("InteractButton"));
-        } else {
-            Press(control);
-        }
-        RunSeconds(1);
-    }
-
     static PlayerData& Record() { return PlayerLoadedManager::Instance->GetPlayerData(); }
     static bool PlayerCanMove() { return !Game().GetPlayer()->GetComponent<PlayerInput>()->StopActions(); }
     static void Give(CoinType coinType, int amount) {
@@ -83,6 +68,13 @@ protected:
         return {};
     }
     using RunTest::Click;
+
+    /// Whether the keeper of that stand stands on it.
+    bool Standing(std::string_view stand) { return FindObject(stand)->Find("Person")->IsActive(); }
+    size_t ShownLooks() {
+        const auto& cells = FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children();
+        return std::ranges::count_if(cells, [](const Ref<Object>& cell) { return cell->IsActive(); });
+    }
 
     Ref<Object> ShownPrice() { return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/ShownPrice"); }
 };
@@ -247,6 +239,9 @@ TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
     RunSeconds(1);
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
     EXPECT_TRUE(PlayerCanMove());
+    // The character worn steps off its podium, and the one left steps back on.
+    EXPECT_FALSE(Standing("Bruna Podium"));
+    EXPECT_TRUE(Standing("Rowan Podium"));
 
     UseStand("Rowan Podium");
     Click("Buy");
@@ -259,6 +254,34 @@ TEST_F(LobbyShopsTest, ACharacterIsBoughtOnceAndThenPutOnForNothing) {
     Relaunch();
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 100);
     EXPECT_TRUE(Record().HasCharacterPurchased(2));
+    EXPECT_FALSE(Standing("Bruna Podium")) << "after a relaunch";
+    EXPECT_TRUE(Standing("Rowan Podium"));
+}
+
+TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneWorn) {
+    const auto& rowan = Assets::Load<ItemShopListSO>("records/shops/characters/rowan");
+    Give(CoinType::Silver, 600);
+    UseStand("Rowan Podium");
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    Answer(true);
+    EXPECT_FALSE(Standing("Rowan Podium")) << "another look of the same character";
+
+    UseStand("Closet");
+    EXPECT_EQ(ShownLooks(), rowan.itemShopList.size());
+    EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[1]);
+    // Back into the first look, from the closet.
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
+    RunSeconds(1);
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_TRUE(PlayerCanMove());
+    UseStand("Closet");
+    EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[0]);
+    EXPECT_FALSE(Standing("Rowan Podium"));
+    EXPECT_TRUE(Standing("Bruna Podium"));
 }
 
 }  // namespace

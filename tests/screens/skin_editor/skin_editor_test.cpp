@@ -17,13 +17,16 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "platform/ui/widgets/selectable.h"
 #include "platform/ui/widgets/text_input.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/shops/item_shop_so.h"
 #include "progression/skins/custom_skin_loader.h"
 #include "progression/skins/entity_skin_data.h"
+#include "progression/skins/player_skin_handler.h"
 #include "progression/skins/skin_exporter.h"
+#include "screens/lobby/individual_shop_ui.h"
 #include "screens/skin_editor/color_picker.h"
 #include "screens/skin_editor/skin_editor_manager.h"
 #include "screens/skin_editor/skin_editor_options.h"
@@ -50,6 +53,12 @@ class SkinEditorTest : public RunTest {
 protected:
     void OpenEditor() {
         LoadScene("SC_SkinEditor");
+        ReachEditor();
+    }
+
+    /// Once the curtain has opened on it.
+    void ReachEditor() {
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_SkinEditor"; }));
         ASSERT_TRUE(RunUntil([] { return !CloudTransitionManager::Instance->IsShowingClouds(); }));
         Settle();
     }
@@ -291,16 +300,18 @@ TEST_F(SkinEditorTest, ASaveThatFailsSaysSo) {
     EXPECT_THAT(ShownTexts(), Not(Contains(Text("_CSKIN_EXPORTED"))));
 }
 
-/// What the custom-skin shop does when the player wears a painted skin.
-void Wear(int index) {
-    Settings::SetInt(PlayerEntityProfile::IS_CUSTOM_SKIN, 1);
-    Settings::SetInt(PlayerEntityProfile::CUSTOM_SKIN_INDEX, index);
-}
-
 TEST_F(SkinEditorTest, APaintedSkinIsSavedWornKeptAndExported) {
     EnterLobby();
-    Game().GoSkinEditor();
-    OpenEditor();
+    const auto standing = [this](std::string_view podium) { return FindObject(podium)->Find("Person")->IsActive(); };
+    ASSERT_EQ(PlayerSkinHandler::Instance->NpcSkinList().size(), 5u);
+    EXPECT_FALSE(standing("Rowan Podium")) << "the player shows that character already";
+    EXPECT_TRUE(standing("Bruna Podium"));
+
+    // With nothing painted yet, the painter leads to the editor.
+    UseStand("Painter");
+    EXPECT_THAT(ShownTexts(), Contains(Text("_GOSKINEDITORCREATE")));
+    Click("Positive");
+    ReachEditor();
 
     ClickPalette({5, 6});
     const Color paint = Picker().Selected();
@@ -334,22 +345,46 @@ TEST_F(SkinEditorTest, APaintedSkinIsSavedWornKeptAndExported) {
     Click("Top/Back");
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
     WaitForLevel();
-    Wear(0);
+
+    // The painter now lists the skin, and puts it on the character worn.
+    UseStand("Painter");
+    ASSERT_TRUE(IndividualShopUI::Instance->IsOpen());
+    const auto buyLabel = [this] {
+        return FindObject("IndividualShop/Layout/Frame/Content/Shown/Buy/Label")
+            ->GetComponent<duskar::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(buyLabel(), Text("_EQUIP")) << "on the window's first showing";
+    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
+    RunSeconds(1);
+    EXPECT_TRUE(IndividualShopUI::Instance->IsCustomSkinShown());
+    EXPECT_THAT(ShownTexts(), Contains("BOB"));
+    Click("Buy");
+    RunSeconds(1);
+    EXPECT_FALSE(IndividualShopUI::Instance->IsOpen());
+    EXPECT_EQ(Settings::GetInt(PlayerEntityProfile::IS_CUSTOM_SKIN), 1);
+    EXPECT_EQ(Settings::GetInt(PlayerEntityProfile::CUSTOM_SKIN_INDEX), 0);
     const auto worn = [] {
         return Hero().Find("Graphics/Figure/SPR_Body")->GetComponent<SpriteRenderer>()->GetSprite()->Pixels();
     };
-    auto& profile = *Hero().GetComponent<PlayerEntityProfile>();
-    const auto& characters = Assets::Load<PlayerSkinListSO>("records/characters/list");
-    profile.SetPlayerEntityProfileSO(*characters.ItemAt<PlayerItemShopSO>(0), *skins[0], true);
     EXPECT_EQ(worn().At(3, 44).ToColor(), paint);
+    EXPECT_FALSE(standing("Rowan Podium"));
+
+    StartRun();
+    EXPECT_EQ(worn().At(3, 44).ToColor(), paint) << "in the run";
 
     Launch();
     EnterLobby();
     EXPECT_EQ(worn().At(3, 44).ToColor(), paint) << "after a relaunch";
     EXPECT_EQ(worn().At(4, 44).a, 0);
 
-    Game().GoSkinEditor();
-    OpenEditor();
+    // The painter's window leads to the editor too.
+    UseStand("Painter");
+    Click("SkinEditor");
+    RunSeconds(1);
+    EXPECT_THAT(ShownTexts(), Contains(Text("_GOSKINEDITOR")));
+    Click("Positive");
+    ReachEditor();
     TypeInto("Top/LoadName", "bob");
     Click("Top/Load");
     Settle();

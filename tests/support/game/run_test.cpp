@@ -3,6 +3,7 @@
 #include "dungeon/cards/buff_card.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
+#include "framework/display/game_platform.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/settings.h"
@@ -116,6 +117,19 @@ bool RunTest::WalkTo(Vec2 target) {
     guide->Destroy();
     PushStick(Vec2(0));
     return arrived;
+}
+
+void RunTest::UseStand(std::string_view name, Control control) {
+    const Ref<Object> stand = FindObject(name);
+    ASSERT_TRUE(WalkTo(stand->Position() + Vec2(0, -1.2f))) << name;
+    RunSeconds(0.3f);
+    ASSERT_TRUE(stand->Find("Prompt")->IsActive()) << name << " is not the one highlighted";
+    if (GamePlatform::IsMobile()) {
+        Tap(FindObject("InteractButton"));
+    } else {
+        Press(control);
+    }
+    RunSeconds(1);
 }
 
 bool RunTest::WalkThrough(const DoorInstance& door) { return WalkTo(FarEnd(door).position + Vec2(door.facing) * 1.7f); }

@@ -38,6 +38,8 @@ protected:
     /// With the gamepad, along the navigation mesh. False when the player does not get there; true as well when the
     /// game freezes on the way.
     [[nodiscard]] bool WalkTo(Vec2 target);
+    /// Walks up to a lobby stand and uses it: on a phone with the interact button, elsewhere with that control.
+    void UseStand(std::string_view name, Control control = Key::E);
     /// Through a door of the player's room and its corridor, and a step into the next room.
     [[nodiscard]] bool WalkThrough(const DoorInstance& door);
     /// Waits for a boss's introduction, and kills the room's enemies.
