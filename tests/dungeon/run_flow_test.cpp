@@ -1,11 +1,14 @@
+#include "ai/bodies/boss_entity.h"
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/phase_name_manager.h"
 #include "dungeon/minimap/minimap_manager.h"
 #include "dungeon/props/destroyable_object.h"
 #include "dungeon/props/object_params.h"
 #include "dungeon/props/on_trigger_action.h"
+#include "dungeon/rooms/detection_room.h"
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
+#include "entities/profile/entity_profile.h"
 #include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
@@ -14,6 +17,7 @@
 #include "platform/render/camera/camera.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
+#include "screens/boss/boss_presentation.h"
 #include "support/game/run_test.h"
 
 namespace duskar {
@@ -38,10 +42,27 @@ protected:
     void WalkToTheExit() {
         for (const DoorInstance& door : Route(Room("Spawn"), Room("End"))) {
             ASSERT_TRUE(WalkThrough(door)) << "into " << Beyond(door).GetObject().Name();
+            if (Beyond(door).DisplayName() == "Boss") {
+                ASSERT_NO_FATAL_FAILURE(WatchTheBossCard(Beyond(door)));
+            }
             Clear(Beyond(door));
         }
         ASSERT_TRUE(WalkTo(Room("End").GetObject().GetComponentInChildren<OnTriggerAction>()->Position()));
         ASSERT_TRUE(Game().GameLogicStopped());
+    }
+
+    /// Every boss of a run is introduced by its own card, which then gives the fight back.
+    void WatchTheBossCard(RoomInstance& arena) {
+        std::string name;
+        for (const Ref<Object>& enemy : arena.GetComponent<DetectionRoom>()->Enemies()) {
+            if (enemy->GetComponent<BossEntity>())
+                name = enemy->GetComponent<EntityProfile>()->GetEntityProfileSO()->name;
+        }
+        const Object& card = BossPresentation::Instance->GetObject();
+        ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
+        EXPECT_THAT(ShownTexts(), Contains(name));
+        ASSERT_TRUE(RunUntil([&] { return !card.IsActive() && !Game().GameLogicStopped(); }));
+        EXPECT_EQ(Time::Scale(), 1);
     }
 };
 
