@@ -236,6 +236,7 @@ void Autoplayer::InDungeon() {
         _plannedLevel = generator->Level().root.Get();
         ++_levels;
         PlanLevel();
+        std::cerr << fmt::format("level {} at {:.0f} s: {}\n", _levels, Seconds(), Whereabouts());
         NoteProgress();
     }
 
