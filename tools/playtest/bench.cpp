@@ -141,7 +141,8 @@ double LevelMs(Driver& driver) {
     for (const int phase : {1, 2, 3, 4, 5}) Settings::SetInt(fmt::format("CutscenePhase_{}", phase), 1);
     Scenes::Load("SC_DungeonTesting");
     const auto isOpen = [] {
-        return LoadingManager::Instance && !LoadingManager::Instance->IsLoading() && GameManager::Instance &&
+        return Scenes::ActiveName() == "SC_DungeonTesting" && LoadingManager::Instance &&
+               !LoadingManager::Instance->IsLoading() && GameManager::Instance &&
                !GameManager::Instance->GameLogicStopped() && !CloudTransitionManager::Instance->IsShowingClouds();
     };
     if (!driver.RunUntil(isOpen, MAX_LEVEL_SECONDS)) throw std::runtime_error("the first level did not open");
