@@ -34,7 +34,9 @@ const Clock::time_point PROCESS_START = Clock::now();
 
 constexpr int CROWD_ROOM = 30;
 constexpr int CROWD_ENEMIES = 40;
-constexpr int FIGHT_ENEMIES = 6;
+constexpr int FIGHT_ROOM = 18;
+constexpr size_t FIGHT_ENEMIES = 6;
+constexpr float FIGHT_DISTANCE = 6;
 constexpr int WARM_UP_FRAMES = 120;
 constexpr int MEASURED_FRAMES = 300;
 constexpr int LEVELS = 8;
@@ -61,12 +63,12 @@ double Round(double value) { return std::round(value * 1000) / 1000; }
 void MakePlayerInvulnerable() { GameManager::Instance->GetPlayer()->GetHealthSystem()->SetInvulnerable(true); }
 
 /// The enemies stand in a ring around the player, and so come at it from every side.
-std::vector<Ref<EnemyAI>> SpawnRing(Driver& driver, int count, float radius, std::span<const std::string_view> kinds) {
+std::vector<Ref<EnemyAI>> SpawnRing(Driver& driver, int count, float radius, std::string_view kind) {
     std::vector<Ref<EnemyAI>> enemies;
     for (int i = 0; i < count; ++i) {
         const float angle = 2 * PI * static_cast<float>(i) / static_cast<float>(count);
         const Vec2 place = radius * Vec2(std::cos(angle), std::sin(angle)) * (i % 2 == 0 ? 1.0f : 0.6f);
-        enemies.push_back(Arena::SpawnEnemy(kinds[i % kinds.size()], place));
+        enemies.push_back(Arena::SpawnEnemy(kind, place));
     }
     driver.Frames(2);
     return enemies;
@@ -98,8 +100,8 @@ void TopUpShots(std::span<const Ref<EnemyAI>> enemies, size_t count, RandomGener
 double CrowdFrameMs(Driver& driver, size_t count) {
     Arena::Load(driver, CROWD_ROOM);
     MakePlayerInvulnerable();
-    constexpr std::string_view ARCHERS[] = {"plains/bandit_archer"};
-    const std::vector<Ref<EnemyAI>> enemies = SpawnRing(driver, CROWD_ENEMIES, CROWD_ROOM * 0.4f, ARCHERS);
+    const std::vector<Ref<EnemyAI>> enemies =
+        SpawnRing(driver, CROWD_ENEMIES, CROWD_ROOM * 0.4f, "plains/bandit_archer");
     RandomGenerator random(count);
     for (int i = 0; i < WARM_UP_FRAMES; ++i) {
         TopUpShots(enemies, count, random);
@@ -115,26 +117,45 @@ double CrowdFrameMs(Driver& driver, size_t count) {
     return total / MEASURED_FRAMES;
 }
 
-/// The mean wall time of a frame as things stand.
-double MeanFrameMs(Driver& driver) {
-    double total = 0;
-    for (int i = 0; i < MEASURED_FRAMES; ++i) {
-        const auto start = Clock::now();
-        driver.Frame();
-        total += MillisecondsSince(start);
+/// An ordinary fight: a few of the first phase's enemies against the player, who holds the trigger. Each one that
+/// falls is followed by another.
+class Fight {
+public:
+    explicit Fight(Driver& driver) : _driver(driver) {
+        Arena::Load(driver, FIGHT_ROOM);
+        MakePlayerInvulnerable();
+        driver.SetPadButton(PadButton::West, true);
+        for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
     }
-    return total / MEASURED_FRAMES;
-}
+    ~Fight() { _driver.SetPadButton(PadButton::West, false); }
 
-/// An ordinary fight: a few of the first phase's enemies against the player, who holds the trigger.
-void StartFight(Driver& driver) {
-    Arena::Load(driver, 18);
-    MakePlayerInvulnerable();
-    constexpr std::string_view KINDS[] = {"plains/bandit", "plains/bandit_archer", "plains/troll"};
-    SpawnRing(driver, FIGHT_ENEMIES, 6, KINDS);
-    driver.SetPadButton(PadButton::West, true);
-    driver.Frames(WARM_UP_FRAMES);
-}
+    /// The mean wall time of a frame.
+    double MeanFrameMs() {
+        double total = 0;
+        for (int i = 0; i < MEASURED_FRAMES; ++i) total += Frame();
+        return total / MEASURED_FRAMES;
+    }
+
+private:
+    double Frame() {
+        constexpr std::string_view KINDS[] = {"plains/bandit", "plains/bandit_archer", "plains/troll"};
+        std::erase_if(_enemies, [](const Ref<EnemyAI>& enemy) {
+            return !enemy || !enemy->GetObject().IsActive() || enemy->GetComponent<HealthSystem>()->IsDead();
+        });
+        for (; _enemies.size() < FIGHT_ENEMIES; ++_spawned) {
+            const float angle = static_cast<float>(_spawned) * 2.4f;
+            _enemies.push_back(Arena::SpawnEnemy(KINDS[_spawned % std::size(KINDS)],
+                                                 FIGHT_DISTANCE * Vec2(std::cos(angle), std::sin(angle))));
+        }
+        const auto start = Clock::now();
+        _driver.Frame();
+        return MillisecondsSince(start);
+    }
+
+    Driver& _driver;
+    std::vector<Ref<EnemyAI>> _enemies;
+    size_t _spawned = 0;
+};
 
 /// Processor time from asking for a level to its mesh being built, in the real dungeon scene.
 double LevelMs(Driver& driver) {
@@ -171,19 +192,18 @@ int RunBench(const EngineOptions& options) {
         driver.Frame();
         figures["launch_ms"] = Round(MillisecondsSince(PROCESS_START));
 
-        StartFight(driver);
-        const double drawn = MeanFrameMs(driver);
+        Fight fight(driver);
+        const double drawn = fight.MeanFrameMs();
         const int calls = System::Get<RenderSystem>().Stats().drawCalls;
         driver.SetDrawn(false);
         // What drawing adds to the same fight's simulation.
-        figures["draw_ms"] = Round(drawn - MeanFrameMs(driver));
+        figures["draw_ms"] = Round(drawn - fight.MeanFrameMs());
         figures["draw_calls"] = calls;
     }
     {
         Driver driver({.engine = options, .drawn = false, .echoLog = false});
         driver.Frame();
-        StartFight(driver);
-        figures["fight_ms"] = Round(MeanFrameMs(driver));
+        figures["fight_ms"] = Round(Fight(driver).MeanFrameMs());
         figures["crowd_250_ms"] = Round(CrowdFrameMs(driver, 250));
         figures["crowd_1000_ms"] = Round(CrowdFrameMs(driver, 1000));
         figures["level_ms"] = Round(LevelMs(driver));
