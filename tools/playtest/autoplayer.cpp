@@ -41,6 +41,8 @@ constexpr float MAX_SECONDS_WITHOUT_PROGRESS = 120;
 constexpr float CARD_DEALING_SECONDS = 3;
 /// A menu with no button that the bot knows is left for the lobby, as its Play would.
 constexpr float MENU_PATIENCE_SECONDS = 1;
+/// How long a window is looked at before it is answered.
+constexpr float READING_SECONDS = 1;
 constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.4f;
 /// Into a room past the end of its corridor, so that the player is wholly inside.
@@ -62,7 +64,8 @@ constexpr int SHOOT_FINGER = 1;
 constexpr int INTERACT_FINGER = 2;
 constexpr std::string_view COMPLETED_STATISTIC = "Game_Completed_Total";
 /// Buttons that move a menu or a screen on, in the order the bot prefers them.
-constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip", "Accept", "Next", "Lobby"};
+/// Of a question, the answer that gives least away.
+constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip", "Accept", "Next", "Lobby", "Refuse"};
 
 const DoorInstance& FarEnd(const DoorInstance& door) {
     const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
@@ -194,6 +197,16 @@ void Autoplayer::InMenu() {
 void Autoplayer::InLobby() {
     _menuSince = -1;
     if (!IsGameRunning() || !Hero()) return;
+    // A window that the lobby opens by itself, such as the question about advertising, is read first.
+    if (!Driver::ButtonNames().empty()) {
+        ReleaseControls();
+        if (_windowSince < 0) _windowSince = Seconds();
+        if (Seconds() - _windowSince > READING_SECONDS && PressOn(_driver)) {
+            NoteProgress();
+            _windowSince = -1;
+        }
+        return;
+    }
     const Ref<Object> door = Scenes::FindPath(_options.hard ? "Doors/Hard Door" : "Doors/Door");
     if (!door || !door->IsActive()) return;
     _intent.move = WayTo(door->Position());

@@ -140,7 +140,7 @@ Ref<Object> Driver::FindButton(std::string_view name) {
 std::vector<std::string> Driver::ButtonNames() {
     std::vector<std::string> names;
     for (const Ref<Button>& button : Scenes::FindComponents<Button>()) {
-        if (IsShownButton(*button)) names.push_back(button->GetObject().Name());
+        if (IsShownButton(*button) && button->IsNavigable()) names.push_back(button->GetObject().Name());
     }
     return names;
 }

@@ -58,7 +58,8 @@ public:
     bool Click(Object& object);
     /// The first active button whose object has that name, or whose path ends with it, such as "Footer/Continue".
     static Ref<Object> FindButton(std::string_view name);
-    /// The names of the active, usable buttons on shown canvases, in scene order.
+    /// The names of the buttons that a menu or a window offers, in scene order: those shown and usable that can be
+    /// reached by keys, unlike the touch controls.
     static std::vector<std::string> ButtonNames();
 
     /// A PNG of the frame as it stands; the game must be drawn.

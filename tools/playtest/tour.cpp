@@ -67,10 +67,15 @@ std::vector<Stop> Stops() {
     constexpr float HURT_BOSS = 0.75f;
     return {
         {[]() -> std::optional<std::string> {
-             if (Scenes::ActiveName() == "SC_Lobby" && IsPlaying()) return "lobby";
+             if (Scenes::ActiveName() == "SC_Lobby" && IsPlaying() && Driver::ButtonNames().empty()) return "lobby";
              return {};
          },
-         1.5f},
+         0.3f},
+        {[]() -> std::optional<std::string> {
+             if (Driver::FindButton("Allow") && Driver::FindButton("Refuse")) return "ad-consent";
+             return {};
+         },
+         0.5f},
         {[]() -> std::optional<std::string> {
              if (!Scenes::FindComponents<BuffCard>().empty()) return "card-offer";
              return {};
@@ -121,7 +126,7 @@ std::vector<Stop> Stops() {
              }
              return {};
          },
-         0},
+         1.3f},
     };
 }
 
