@@ -495,6 +495,7 @@ int RunBot(const EngineOptions& options, const BotOptions& botOptions) {
     Autoplayer bot(driver, botOptions);
     const bool played = bot.Play();
     if (!played) std::cerr << "The bot stopped: " << bot.Whereabouts() << '\n';
+    if (bot.IsDead()) std::cerr << "The player died: " << bot.Whereabouts() << '\n';
     for (const std::string& error : driver.Errors()) std::cerr << "logged error: " << error << '\n';
     std::cout << bot.Summary() << '\n';
     return played ? EXIT_SUCCESS : EXIT_FAILURE;

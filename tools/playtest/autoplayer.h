@@ -26,6 +26,7 @@ public:
     /// Until the game is completed, the player dies, an error is logged, or nothing moves on for too long. False for
     /// the last two.
     bool Play();
+    bool IsDead() const { return _dead; }
     /// Where it stands, for a human.
     std::string Whereabouts() const;
     /// The last line of `run`.

@@ -1,8 +1,10 @@
 #include <iostream>
+#include <map>
 #include <regex>
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "commands.h"
 #include "driver.h"
@@ -33,6 +35,9 @@ public:
         for (; _errorsSeen < errors.size(); ++_errorsSeen) Add(fmt::format("{}: {}", where, errors[_errorsSeen]));
     }
     int Count() const { return _count; }
+
+    /// How many of each kind were looked at.
+    std::map<std::string, int> checked;
 
 private:
     int _count = 0;
@@ -65,6 +70,7 @@ std::set<std::string> Bases() {
 void CheckRecords(Driver& driver, Findings& findings, const std::set<std::string>& bases) {
     for (const std::string& path : Assets::ListRecords("records")) {
         if (bases.contains(path)) continue;
+        ++findings.checked["records"];
         try {
             Assets::LoadRecord(path);
         } catch (const std::exception& error) {
@@ -79,6 +85,7 @@ void CheckRecords(Driver& driver, Findings& findings, const std::set<std::string
 void CheckTemplates(Driver& driver, Findings& findings, const std::set<std::string>& bases) {
     for (const std::string& path : Assets::ListFiles("templates")) {
         if (bases.contains(path)) continue;
+        ++findings.checked["templates"];
         try {
             Assets::LoadTemplate(path).Instantiate({.active = false})->Destroy();
         } catch (const std::exception& error) {
@@ -93,6 +100,7 @@ void CheckScenes(Driver& driver, Findings& findings) {
     for (const std::string& path : Assets::ListFiles("scenes")) {
         const std::string name = path.substr(path.rfind('/') + 1);
         Scenes::Load(name);
+        ++findings.checked["scenes"];
         driver.Frames(SCENE_FRAMES);
         if (Scenes::ActiveName() != name) findings.Add(fmt::format("{}: the scene did not load", path));
         findings.TakeErrors(driver, path);
@@ -102,6 +110,7 @@ void CheckScenes(Driver& driver, Findings& findings) {
 /// Run inside a scene that has the sound service.
 void CheckSoundBanks(Findings& findings) {
     for (const ActionType action : EnumValues<ActionType>()) {
+        ++findings.checked["sound actions"];
         if (AudioManager::GetAudioClips(action).empty()) {
             findings.Add(fmt::format("sound action {} has no bank", EnumName(action)));
         }
@@ -130,6 +139,7 @@ void CheckTexts(Findings& findings) {
     for (const Language language : EnumValues<Language>()) {
         const CsvLoader::Texts texts = table.GetDictionaryValues(EnumName(language), static_cast<int>(language) + 1);
         for (const auto& [key, text] : texts) keys.insert(key);
+        findings.checked["text keys"] = static_cast<int>(keys.size());
         for (const std::string& key : keys) {
             const auto found = texts.find(key);
             if (found == texts.end() || found->second.empty()) {
@@ -154,7 +164,10 @@ int RunCheck(const EngineOptions& options) {
     CheckSoundBanks(findings);
     CheckTexts(findings);
 
-    std::cout << fmt::format("{} finding{}\n", findings.Count(), findings.Count() == 1 ? "" : "s");
+    std::vector<std::string> looked;
+    for (const auto& [kind, count] : findings.checked) looked.push_back(fmt::format("{} {}", count, kind));
+    std::cout << fmt::format("{} finding{} in {}\n", findings.Count(), findings.Count() == 1 ? "" : "s",
+                             fmt::join(looked, ", "));
     return findings.Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
