@@ -118,15 +118,19 @@ std::vector<Stop> Stops() {
              return fmt::format("boss-card-{}", bosses.empty() ? PhaseName() : bosses.front().second);
          },
          0.8f},
-        {[=]() -> std::optional<std::string> {
+        // Once it is hurt, between two hits, so that it does not flash.
+        {[=, lastHealth = -1]() mutable -> std::optional<std::string> {
              if (!InDungeon() || !IsPlaying()) return {};
              for (const auto& [boss, family] : Fighters(EntityType::Boss)) {
                  const HealthSystem& health = *boss->GetHealthSystem();
-                 if (health.Health() < health.MaxHealth() * HURT_BOSS) return fmt::format("boss-{}-fight", family);
+                 const bool unhit = std::exchange(lastHealth, health.Health()) == health.Health();
+                 if (unhit && health.Health() < health.MaxHealth() * HURT_BOSS) {
+                     return fmt::format("boss-{}-fight", family);
+                 }
              }
              return {};
          },
-         1.3f},
+         0.3f},
     };
 }
 
