@@ -12,6 +12,7 @@
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/loading_manager.h"
 #include "dungeon/pickups/interactable_chest.h"
+#include "dungeon/pickups/interactable_potion.h"
 #include "dungeon/props/on_trigger_action.h"
 #include "dungeon/rooms/detection_room.h"
 #include "entities/buffs/buffable_entity.h"
@@ -56,6 +57,9 @@ constexpr float RANGED_TOO_CLOSE = 2.2f;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
+/// A potion within this reach is fetched once health, shield or mana is below this share.
+constexpr float POTION_REACH = 7;
+constexpr float POTION_WANTED_BELOW = 0.6f;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
 constexpr float UNSTICK_SECONDS = 0.5f;
@@ -278,6 +282,12 @@ void Autoplayer::InDungeon() {
 
     if (nearest) {
         Fight(*nearest);
+    } else if (const Ref<InteractablePotion> potion = WantedPotion()) {
+        if (Distance(here, potion->Position()) < ARRIVAL_DISTANCE) {
+            _intent.interact = true;
+        } else {
+            _intent.move = WayTo(potion->Position());
+        }
     } else if (_nextWaypoint < _waypoints.size()) {
         const Waypoint& waypoint = _waypoints[_nextWaypoint];
         if (Distance(here, waypoint.position) < ARRIVAL_DISTANCE) {
@@ -303,6 +313,25 @@ void Autoplayer::InDungeon() {
         _unstickUntil = Seconds() + UNSTICK_SECONDS;
         _stuckSince = Seconds();
     }
+}
+
+Ref<InteractablePotion> Autoplayer::WantedPotion() const {
+    const HealthSystem& health = *HeroHealth();
+    const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();
+    const bool needy = health.IsLessThanPercentage(POTION_WANTED_BELOW) ||
+                       health.IsShieldLessThanPercentage(POTION_WANTED_BELOW) ||
+                       mana.Mana() < mana.MaxMana() * POTION_WANTED_BELOW;
+    if (!needy) return {};
+    const Vec2 here = Hero()->Position();
+    Ref<InteractablePotion> nearest;
+    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
+        const float distance = Distance(potion->Position(), here);
+        if (distance < POTION_REACH && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
+            (!nearest || distance < Distance(nearest->Position(), here))) {
+            nearest = std::move(potion);
+        }
+    }
+    return nearest;
 }
 
 void Autoplayer::Fight(const Entity& target) {

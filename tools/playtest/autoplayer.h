@@ -14,6 +14,7 @@ namespace duskar {
 
 class Driver;
 class Entity;
+class InteractablePotion;
 class NavAgent;
 class RoomInstance;
 
@@ -50,6 +51,8 @@ private:
     /// True while a window is up, which the bot deals with instead of playing.
     bool HandleWindows();
     void Fight(const Entity& target);
+    /// The nearest potion worth fetching, if the player needs one.
+    Ref<InteractablePotion> WantedPotion() const;
     /// Steps aside from a shot that would hit, if there is one.
     std::optional<Vec2> Dodge() const;
     /// Along the navigation mesh.
