@@ -36,6 +36,19 @@ objects:
           NavModifier: {{area: NotWalkable}}
 )";
 
+/// What a boss room gives its boss. The corners are those of an arena of the benchmark's fight.
+constexpr std::string_view BOSS_ROOM = R"(
+name: Enemies
+children:
+  - use: templates/rooms/laser_patterns
+  - name: Corners
+    children:
+      - {name: Corner, position: [-7, 7]}
+      - {name: Corner, position: [7, 7]}
+      - {name: Corner, position: [7, -7]}
+      - {name: Corner, position: [-7, -7]}
+)";
+
 constexpr float MAX_SETTLE_SECONDS = 10;
 
 std::string Picture(int size) {
@@ -69,6 +82,16 @@ Ref<EnemyAI> Arena::SpawnEnemy(std::string_view kind, Vec2 position) {
     profile->SetEntityAtStart(false);
     profile->SetEntityProfileSO(&Assets::Load<EntityProfileSO>(fmt::format("records/enemies/{}", kind)));
     return spawned->GetComponent<EnemyAI>();
+}
+
+void Arena::SpawnBoss(std::string_view kind, Vec2 position) {
+    Assets::Define("templates/playtest_boss_room", BOSS_ROOM);
+    const Ref<Object> room = Assets::LoadTemplate("templates/playtest_boss_room").Instantiate();
+    const Ref<Object> spawned =
+        Assets::LoadTemplate("templates/entities/boss").Instantiate({.parent = room, .position = position});
+    const auto profile = spawned->GetComponent<EntityProfile>();
+    profile->SetEntityAtStart(false);
+    profile->SetEntityProfileSO(&Assets::Load<BossProfileSO>(fmt::format("records/bosses/{}", kind)));
 }
 
 }  // namespace duskar

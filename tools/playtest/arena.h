@@ -20,6 +20,9 @@ namespace Arena {
 void Load(Driver& driver, int size);
 /// A real enemy of a kind such as "plains/bandit_archer", which hunts the player.
 Ref<EnemyAI> SpawnEnemy(std::string_view kind, Vec2 position);
+/// A boss of the first phase, such as "goblin", in the room's corners and laser patterns as a boss room has them, and
+/// its introduction, which has just begun.
+void SpawnBoss(std::string_view kind, Vec2 position);
 
 }  // namespace Arena
 }  // namespace duskar

@@ -37,6 +37,8 @@ constexpr int CROWD_ENEMIES = 40;
 constexpr int FIGHT_ROOM = 18;
 constexpr size_t FIGHT_ENEMIES = 6;
 constexpr float FIGHT_DISTANCE = 6;
+constexpr float BOSS_DISTANCE = 4;
+constexpr float MAX_INTRODUCTION_SECONDS = 15;
 constexpr int WARM_UP_FRAMES = 120;
 constexpr int MEASURED_FRAMES = 300;
 constexpr int LEVELS = 8;
@@ -118,12 +120,18 @@ double CrowdFrameMs(Driver& driver, size_t count) {
 }
 
 /// An ordinary fight: a few of the first phase's enemies against the player, who holds the trigger. Each one that
-/// falls is followed by another.
+/// falls is followed by another. A boss may join them.
 class Fight {
 public:
-    explicit Fight(Driver& driver) : _driver(driver) {
+    explicit Fight(Driver& driver, bool withBoss = false) : _driver(driver) {
         Arena::Load(driver, FIGHT_ROOM);
         MakePlayerInvulnerable();
+        if (withBoss) {
+            Arena::SpawnBoss("goblin", {BOSS_DISTANCE, 0});
+            const bool met =
+                driver.RunUntil([] { return !GameManager::Instance->GameLogicStopped(); }, MAX_INTRODUCTION_SECONDS);
+            if (!met) throw std::runtime_error("the boss's introduction did not end");
+        }
         driver.SetPadButton(PadButton::West, true);
         for (int i = 0; i < WARM_UP_FRAMES; ++i) Frame();
     }
@@ -192,7 +200,7 @@ int RunBench(const EngineOptions& options) {
         driver.Frame();
         figures["launch_ms"] = Round(MillisecondsSince(PROCESS_START));
 
-        Fight fight(driver);
+        Fight fight(driver, true);
         const double drawn = fight.MeanFrameMs();
         const int calls = System::Get<RenderSystem>().Stats().drawCalls;
         driver.SetDrawn(false);
