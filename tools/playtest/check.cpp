@@ -15,6 +15,7 @@
 #include "platform/assets/assets.h"
 #include "platform/core/enum.h"
 #include "platform/scene/scenes.h"
+#include "progression/achievements/achievements_so.h"
 
 namespace duskar {
 namespace {
@@ -133,6 +134,12 @@ void CheckTexts(Findings& findings) {
     std::set<std::string> keys;
     for (const char* folder : DATA_FOLDERS) {
         for (const std::string& path : Assets::ListFiles(folder)) CollectKeys(Assets::Node(path), keys);
+    }
+    // An achievement's texts are named after its id.
+    for (const AchievementDefinition& achievement :
+         Assets::Load<AchievementsSO>("records/achievements").Achievements()) {
+        keys.insert(achievement.NameKey());
+        keys.insert(achievement.DescriptionKey());
     }
     CsvLoader table;
     table.LoadCSV();
