@@ -307,9 +307,7 @@ void Autoplayer::InDungeon() {
         _lastPosition = here;
         _stuckSince = Seconds();
     } else if (Seconds() - _stuckSince > STUCK_SECONDS) {
-        const float turn = (_driver.FrameCount() % 2 == 0 ? 1.0f : -1.0f) * PI / 2;
-        _unstickDirection = Vec2(_intent.move.x * std::cos(turn) - _intent.move.y * std::sin(turn),
-                                 _intent.move.x * std::sin(turn) + _intent.move.y * std::cos(turn));
+        _unstickDirection = Rotated(_intent.move, _driver.FrameCount() % 2 == 0 ? 90.0f : -90.0f);
         _unstickUntil = Seconds() + UNSTICK_SECONDS;
         _stuckSince = Seconds();
     }

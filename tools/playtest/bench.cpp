@@ -39,6 +39,8 @@ constexpr size_t FIGHT_ENEMIES = 6;
 constexpr float FIGHT_DISTANCE = 6;
 constexpr float BOSS_DISTANCE = 4;
 constexpr float MAX_INTRODUCTION_SECONDS = 15;
+/// Shots leave within this angle of the way away from the player.
+constexpr float SHOT_SPREAD_DEGREES = 60;
 constexpr int WARM_UP_FRAMES = 120;
 constexpr int MEASURED_FRAMES = 300;
 constexpr int LEVELS = 8;
@@ -68,8 +70,8 @@ void MakePlayerInvulnerable() { GameManager::Instance->GetPlayer()->GetHealthSys
 std::vector<Ref<EnemyAI>> SpawnRing(Driver& driver, int count, float radius, std::string_view kind) {
     std::vector<Ref<EnemyAI>> enemies;
     for (int i = 0; i < count; ++i) {
-        const float angle = 2 * PI * static_cast<float>(i) / static_cast<float>(count);
-        const Vec2 place = radius * Vec2(std::cos(angle), std::sin(angle)) * (i % 2 == 0 ? 1.0f : 0.6f);
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(count);
+        const Vec2 place = radius * DirectionOf(angle) * (i % 2 == 0 ? 1.0f : 0.6f);
         enemies.push_back(Arena::SpawnEnemy(kind, place));
     }
     driver.Frames(2);
@@ -91,9 +93,7 @@ void TopUpShots(std::span<const Ref<EnemyAI>> enemies, size_t count, RandomGener
         const Ref<EnemyAI>& enemy = enemies[i % enemies.size()];
         if (!enemy) continue;
         const Vec2 outward = Normalized(enemy->Position() - middle);
-        const float turn = random.Range(-1.0f, 1.0f);
-        const Vec2 direction(outward.x * std::cos(turn) - outward.y * std::sin(turn),
-                             outward.x * std::sin(turn) + outward.y * std::cos(turn));
+        const Vec2 direction = Rotated(outward, random.Range(-SHOT_SPREAD_DEGREES, SHOT_SPREAD_DEGREES));
         enemy->GetComponent<GunBehaviour>()->ShootBullet(direction, PoolObject::Projectile);
     }
 }
@@ -151,9 +151,10 @@ private:
             return !enemy || !enemy->GetObject().IsActive() || enemy->GetComponent<HealthSystem>()->IsDead();
         });
         for (; _enemies.size() < FIGHT_ENEMIES; ++_spawned) {
-            const float angle = static_cast<float>(_spawned) * 2.4f;
-            _enemies.push_back(Arena::SpawnEnemy(KINDS[_spawned % std::size(KINDS)],
-                                                 FIGHT_DISTANCE * Vec2(std::cos(angle), std::sin(angle))));
+            // The golden angle, so that newcomers arrive from ever new sides.
+            const float angle = static_cast<float>(_spawned) * 137.5f;
+            _enemies.push_back(
+                Arena::SpawnEnemy(KINDS[_spawned % std::size(KINDS)], FIGHT_DISTANCE * DirectionOf(angle)));
         }
         const auto start = Clock::now();
         _driver.Frame();
