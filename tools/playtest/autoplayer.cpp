@@ -11,6 +11,7 @@
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/loading_manager.h"
+#include "dungeon/loot/potion_so.h"
 #include "dungeon/pickups/interactable_chest.h"
 #include "dungeon/pickups/interactable_potion.h"
 #include "dungeon/props/on_trigger_action.h"
@@ -60,6 +61,7 @@ constexpr float DODGE_CLEARANCE = 0.7f;
 /// A potion within this reach is fetched once health, shield or mana is below this share.
 constexpr float POTION_REACH = 7;
 constexpr float POTION_WANTED_BELOW = 0.6f;
+constexpr float MAX_FETCH_SECONDS = 4;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
 constexpr float UNSTICK_SECONDS = 0.5f;
@@ -313,21 +315,34 @@ void Autoplayer::InDungeon() {
     }
 }
 
-Ref<InteractablePotion> Autoplayer::WantedPotion() const {
+Ref<InteractablePotion> Autoplayer::WantedPotion() {
     const HealthSystem& health = *HeroHealth();
     const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();
-    const bool needy = health.IsLessThanPercentage(POTION_WANTED_BELOW) ||
-                       health.IsShieldLessThanPercentage(POTION_WANTED_BELOW) ||
-                       mana.Mana() < mana.MaxMana() * POTION_WANTED_BELOW;
-    if (!needy) return {};
+    const auto isWanted = [&](BasicStatEnum stat) {
+        switch (stat) {
+            case BasicStatEnum::Health: return health.IsLessThanPercentage(POTION_WANTED_BELOW);
+            case BasicStatEnum::Shield: return health.IsShieldLessThanPercentage(POTION_WANTED_BELOW);
+            case BasicStatEnum::Energy: return mana.Mana() < mana.MaxMana() * POTION_WANTED_BELOW;
+        }
+        return false;
+    };
     const Vec2 here = Hero()->Position();
     Ref<InteractablePotion> nearest;
     for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
         const float distance = Distance(potion->Position(), here);
-        if (distance < POTION_REACH && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
+        if (distance < POTION_REACH && potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType()) &&
+            !_unreachable.contains(potion.Get()) && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
             (!nearest || distance < Distance(nearest->Position(), here))) {
             nearest = std::move(potion);
         }
+    }
+    // One that lies where the player cannot stand, against a wall, is given up.
+    if (nearest.Get() != _fetching) {
+        _fetching = nearest.Get();
+        _fetchingSince = Seconds();
+    } else if (nearest && Seconds() - _fetchingSince > MAX_FETCH_SECONDS) {
+        _unreachable.insert(nearest.Get());
+        return {};
     }
     return nearest;
 }
@@ -388,6 +403,7 @@ Vec2 Autoplayer::WayTo(Vec2 target) {
 void Autoplayer::PlanLevel() {
     _waypoints.clear();
     _nextWaypoint = 0;
+    _unreachable.clear();
     _bossesInSight.clear();
     const GeneratedLevel& level = Scenes::FindComponent<LevelGenerator>()->Level();
     const RoomInstance* spawn = nullptr;

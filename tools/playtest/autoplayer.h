@@ -52,7 +52,7 @@ private:
     bool HandleWindows();
     void Fight(const Entity& target);
     /// The nearest potion worth fetching, if the player needs one.
-    Ref<InteractablePotion> WantedPotion() const;
+    Ref<InteractablePotion> WantedPotion();
     /// Steps aside from a shot that would hit, if there is one.
     std::optional<Vec2> Dodge() const;
     /// Along the navigation mesh.
@@ -89,6 +89,10 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    const InteractablePotion* _fetching = nullptr;
+    float _fetchingSince = 0;
+    /// Potions of this level given up. Pooled ones come back as others only on a later level.
+    std::set<const InteractablePotion*> _unreachable;
 
     int _levels = 0;
     std::set<std::string> _bosses;
