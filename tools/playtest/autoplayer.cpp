@@ -20,12 +20,11 @@
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
 #include "entities/player/player_mana_system.h"
-#include "entities/profile/entity_profile.h"
-#include "entities/profile/entity_profile_so.h"
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
+#include "game_state.h"
 #include "platform/core/enum.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
@@ -33,11 +32,17 @@
 #include "platform/ui/rect_transform.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
-#include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
 namespace {
 
+using GameState::FamilyOf;
+using GameState::Hero;
+using GameState::HeroHealth;
+using GameState::IsRunning;
+using GameState::LivingEnemies;
+
+/// Of game time, in which the bot must have entered a level, cleared a waypoint or seen an enemy fall.
 constexpr float MAX_SECONDS_WITHOUT_PROGRESS = 120;
 /// The card offer deals its cards before they can be taken.
 constexpr float CARD_DEALING_SECONDS = 3;
@@ -69,8 +74,8 @@ constexpr int STICK_FINGER = 0;
 constexpr int SHOOT_FINGER = 1;
 constexpr int INTERACT_FINGER = 2;
 constexpr std::string_view COMPLETED_STATISTIC = "Game_Completed_Total";
-/// Buttons that move a menu or a screen on, in the order the bot prefers them.
-/// Of a question, the answer that gives least away.
+/// Buttons that move a menu or a screen on, in the order the bot prefers them. To a question it gives the answer that
+/// gives least away.
 constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip", "Accept", "Next", "Lobby", "Refuse"};
 
 const DoorInstance& FarEnd(const DoorInstance& door) {
@@ -88,40 +93,6 @@ bool FindRoute(const RoomInstance& room, const RoomInstance* before, const RoomI
         route.pop_back();
     }
     return false;
-}
-
-bool IsGameRunning() {
-    return GameManager::Instance && !GameManager::Instance->GameLogicStopped() &&
-           !(LoadingManager::Instance && LoadingManager::Instance->IsLoading()) &&
-           !(CloudTransitionManager::Instance && CloudTransitionManager::Instance->IsShowingClouds());
-}
-
-Object* Hero() {
-    if (!GameManager::Instance || !GameManager::Instance->GetPlayer()) return nullptr;
-    return &GameManager::Instance->GetPlayer()->GetObject();
-}
-
-HealthSystem* HeroHealth() {
-    if (!GameManager::Instance || !GameManager::Instance->GetPlayer()) return nullptr;
-    return GameManager::Instance->GetPlayer()->GetHealthSystem().Get();
-}
-
-std::vector<Ref<Entity>> LivingEnemies() {
-    std::vector<Ref<Entity>> living;
-    for (Ref<Entity>& entity : Scenes::FindComponents<Entity>()) {
-        const Ref<HealthSystem>& health = entity->GetHealthSystem();
-        if (entity->EntityTeam() == TeamEnum::Enemy && health && health->IsActiveAndEnabled() && !health->IsDead()) {
-            living.push_back(std::move(entity));
-        }
-    }
-    return living;
-}
-
-std::string FamilyOf(const Object& fighter) {
-    const auto profile = fighter.GetComponent<EntityProfile>();
-    if (!profile || !profile->GetEntityProfileSO()) return "unknown";
-    std::string family(EnumName(profile->GetEntityProfileSO()->entityGroupType));
-    return family.starts_with("Boss_") ? family.substr(5) : family;
 }
 
 int CompletedGames() {
@@ -202,7 +173,7 @@ void Autoplayer::InMenu() {
 
 void Autoplayer::InLobby() {
     _menuSince = -1;
-    if (!IsGameRunning() || !Hero()) return;
+    if (!IsRunning() || !Hero()) return;
     // A window that the lobby opens by itself, such as the question about advertising, is read first.
     if (!Driver::ButtonNames().empty()) {
         ReleaseControls();
@@ -246,8 +217,8 @@ void Autoplayer::InDungeon() {
         _dead = true;
         return;
     }
-    if (!IsGameRunning() || !Hero()) {
-        if (!IsGameRunning() && GameManager::Instance && !LoadingManager::Instance->IsLoading()) PressOn(_driver);
+    if (!IsRunning() || !Hero()) {
+        if (!IsRunning() && GameManager::Instance && !LoadingManager::Instance->IsLoading()) PressOn(_driver);
         return;
     }
     const Ref<LevelGenerator> generator = Scenes::FindComponent<LevelGenerator>();

@@ -8,16 +8,12 @@
 #include "dungeon/cards/buff_card.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
-#include "dungeon/generation/loading_manager.h"
 #include "dungeon/props/on_trigger_action.h"
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
-#include "entities/profile/entity_profile.h"
-#include "entities/profile/entity_profile_so.h"
-#include "platform/core/enum.h"
+#include "game_state.h"
 #include "platform/scene/scenes.h"
 #include "screens/boss/boss_presentation.h"
-#include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
 namespace {
@@ -29,12 +25,6 @@ struct Stop {
     float holdSeconds = 0;
 };
 
-bool IsPlaying() {
-    return GameManager::Instance && !GameManager::Instance->GameLogicStopped() &&
-           !(LoadingManager::Instance && LoadingManager::Instance->IsLoading()) &&
-           !(CloudTransitionManager::Instance && CloudTransitionManager::Instance->IsShowingClouds());
-}
-
 bool InDungeon() { return Scenes::ActiveName() == "SC_DungeonTesting" && DungeonPhaseManager::Instance; }
 
 std::string PhaseName() {
@@ -44,19 +34,13 @@ std::string PhaseName() {
 
 Vec2 HeroPosition() { return GameManager::Instance->PlayerTransform()->Position(); }
 
-/// The living fighters of that type, and their families.
-std::vector<std::pair<Ref<Entity>, std::string>> Fighters(EntityType type) {
+/// The living enemies, or bosses, with their families.
+std::vector<std::pair<Ref<Entity>, std::string>> Fighters(bool bosses) {
     std::vector<std::pair<Ref<Entity>, std::string>> found;
-    for (Ref<Entity>& entity : Scenes::FindComponents<Entity>()) {
-        const auto profile = entity->GetComponent<EntityProfile>();
-        const Ref<HealthSystem>& health = entity->GetHealthSystem();
-        if (entity->EntityTeam() != TeamEnum::Enemy || !health || health->IsDead() || !profile ||
-            !profile->GetEntityProfileSO() ||
-            (profile->GetEntityType() == EntityType::Boss) != (type == EntityType::Boss)) {
-            continue;
-        }
-        std::string family(EnumName(profile->GetEntityProfileSO()->entityGroupType));
-        found.emplace_back(std::move(entity), family.starts_with("Boss_") ? family.substr(5) : family);
+    for (Ref<Entity>& fighter : GameState::LivingEnemies()) {
+        if (GameState::IsBoss(*fighter) != bosses) continue;
+        std::string family = GameState::FamilyOf(fighter->GetObject());
+        found.emplace_back(std::move(fighter), std::move(family));
     }
     return found;
 }
@@ -67,7 +51,8 @@ std::vector<Stop> Stops() {
     constexpr float HURT_BOSS = 0.75f;
     return {
         {[]() -> std::optional<std::string> {
-             if (Scenes::ActiveName() == "SC_Lobby" && IsPlaying() && Driver::ButtonNames().empty()) return "lobby";
+             if (Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning() && Driver::ButtonNames().empty())
+                 return "lobby";
              return {};
          },
          0.3f},
@@ -83,16 +68,16 @@ std::vector<Stop> Stops() {
          2.5f},
         // The first room of each phase, before anything happens in it.
         {[]() -> std::optional<std::string> {
-             if (InDungeon() && IsPlaying() && GameManager::Instance->IsFirstRoomInDungeonPhase()) {
+             if (InDungeon() && GameState::IsRunning() && GameManager::Instance->IsFirstRoomInDungeonPhase()) {
                  return PhaseName() + "-spawn";
              }
              return {};
          },
          1},
         {[=]() -> std::optional<std::string> {
-             if (!InDungeon() || !IsPlaying()) return {};
+             if (!InDungeon() || !GameState::IsRunning()) return {};
              int near = 0;
-             for (const auto& [enemy, family] : Fighters(EntityType::Enemy)) {
+             for (const auto& [enemy, family] : Fighters(false)) {
                  near += Distance(enemy->Position(), HeroPosition()) < NEAR;
              }
              if (near >= 2) return PhaseName() + "-fight";
@@ -101,7 +86,7 @@ std::vector<Stop> Stops() {
          0.5f},
         // The minimap, once a level has been crossed.
         {[]() -> std::optional<std::string> {
-             if (!InDungeon() || !IsPlaying()) return {};
+             if (!InDungeon() || !GameState::IsRunning()) return {};
              for (const Ref<OnTriggerAction>& exit : Scenes::FindComponents<OnTriggerAction>()) {
                  if (exit->GetObject().Name() == "Exit" && Distance(exit->Position(), HeroPosition()) < 4) {
                      return PhaseName() + "-exit-and-minimap";
@@ -114,14 +99,14 @@ std::vector<Stop> Stops() {
              if (!InDungeon() || !BossPresentation::Instance || !BossPresentation::Instance->GetObject().IsActive()) {
                  return {};
              }
-             const auto bosses = Fighters(EntityType::Boss);
+             const auto bosses = Fighters(true);
              return fmt::format("boss-card-{}", bosses.empty() ? PhaseName() : bosses.front().second);
          },
          0.8f},
         // Once it is hurt, between two hits, so that it does not flash.
         {[=, lastHealth = -1]() mutable -> std::optional<std::string> {
-             if (!InDungeon() || !IsPlaying()) return {};
-             for (const auto& [boss, family] : Fighters(EntityType::Boss)) {
+             if (!InDungeon() || !GameState::IsRunning()) return {};
+             for (const auto& [boss, family] : Fighters(true)) {
                  const HealthSystem& health = *boss->GetHealthSystem();
                  const bool unhit = std::exchange(lastHealth, health.Health()) == health.Health();
                  if (unhit && health.Health() < health.MaxHealth() * HURT_BOSS) {
