@@ -158,12 +158,13 @@ void Autoplayer::Step() {
 }
 
 void Autoplayer::InMenu() {
-    if (_menuSince < 0) _menuSince = Seconds();
     ReleaseControls();
-    if (PressOn(_driver)) {
-        NoteProgress();
+    if (AnswerWindow()) {
         _menuSince = -1;
-    } else if (Seconds() - _menuSince > MENU_PATIENCE_SECONDS && Scenes::ActiveName() == "Level_Menu") {
+        return;
+    }
+    if (_menuSince < 0) _menuSince = Seconds();
+    if (Seconds() - _menuSince > MENU_PATIENCE_SECONDS && Scenes::ActiveName() == "Level_Menu") {
         // The menu has nothing to press yet: on to the lobby, as its Play does.
         Scenes::Load("SC_Lobby");
         NoteProgress();
@@ -171,17 +172,25 @@ void Autoplayer::InMenu() {
     }
 }
 
+bool Autoplayer::AnswerWindow() {
+    if (Driver::ButtonNames().empty()) {
+        _windowSince = -1;
+        return false;
+    }
+    if (_windowSince < 0) _windowSince = Seconds();
+    if (Seconds() - _windowSince > READING_SECONDS && PressOn(_driver)) {
+        NoteProgress();
+        _windowSince = -1;
+    }
+    return true;
+}
+
 void Autoplayer::InLobby() {
     _menuSince = -1;
     if (!IsRunning() || !Hero()) return;
-    // A window that the lobby opens by itself, such as the question about advertising, is read first.
-    if (!Driver::ButtonNames().empty()) {
+    // A window that the lobby opens by itself, such as the question about advertising.
+    if (AnswerWindow()) {
         ReleaseControls();
-        if (_windowSince < 0) _windowSince = Seconds();
-        if (Seconds() - _windowSince > READING_SECONDS && PressOn(_driver)) {
-            NoteProgress();
-            _windowSince = -1;
-        }
         return;
     }
     const Ref<Object> door = Scenes::FindPath(_options.hard ? "Doors/Hard Door" : "Doors/Door");

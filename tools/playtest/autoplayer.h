@@ -50,6 +50,8 @@ private:
     void InDungeon();
     /// True while a window is up, which the bot deals with instead of playing.
     bool HandleWindows();
+    /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
+    bool AnswerWindow();
     void Fight(const Entity& target);
     /// The nearest potion worth fetching, if the player needs one.
     Ref<InteractablePotion> WantedPotion();
