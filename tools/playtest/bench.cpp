@@ -1,6 +1,7 @@
 #include <chrono>
 #include <ctime>
 #include <iostream>
+#include <limits>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -42,7 +43,9 @@ constexpr float MAX_INTRODUCTION_SECONDS = 15;
 /// Shots leave within this angle of the way away from the player.
 constexpr float SHOT_SPREAD_DEGREES = 60;
 constexpr int WARM_UP_FRAMES = 120;
-constexpr int MEASURED_FRAMES = 300;
+/// Each figure is the mean of the quickest of a few rounds of frames, since the machine may be busy with others.
+constexpr int ROUNDS = 4;
+constexpr int ROUND_FRAMES = 120;
 constexpr int LEVELS = 8;
 constexpr float MAX_LEVEL_SECONDS = 20;
 
@@ -63,6 +66,17 @@ double PeakMegabytes() {
 }
 
 double Round(double value) { return std::round(value * 1000) / 1000; }
+
+/// The mean wall time of the frames that `frame` runs and times, in the quickest round.
+double QuickestMeanMs(const std::function<double()>& frame) {
+    double quickest = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < ROUNDS; ++round) {
+        double total = 0;
+        for (int i = 0; i < ROUND_FRAMES; ++i) total += frame();
+        quickest = std::min(quickest, total / ROUND_FRAMES);
+    }
+    return quickest;
+}
 
 void MakePlayerInvulnerable() { GameManager::Instance->GetPlayer()->GetHealthSystem()->SetInvulnerable(true); }
 
@@ -109,14 +123,12 @@ double CrowdFrameMs(Driver& driver, size_t count) {
         TopUpShots(enemies, count, random);
         driver.Frame();
     }
-    double total = 0;
-    for (int i = 0; i < MEASURED_FRAMES; ++i) {
+    return QuickestMeanMs([&] {
         TopUpShots(enemies, count, random);
         const auto start = Clock::now();
         driver.Frame();
-        total += MillisecondsSince(start);
-    }
-    return total / MEASURED_FRAMES;
+        return MillisecondsSince(start);
+    });
 }
 
 /// An ordinary fight: a few of the first phase's enemies against the player, who holds the trigger. Each one that
@@ -139,9 +151,7 @@ public:
 
     /// The mean wall time of a frame.
     double MeanFrameMs() {
-        double total = 0;
-        for (int i = 0; i < MEASURED_FRAMES; ++i) total += Frame();
-        return total / MEASURED_FRAMES;
+        return QuickestMeanMs([this] { return Frame(); });
     }
 
 private:
