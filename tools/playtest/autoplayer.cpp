@@ -472,6 +472,8 @@ void Autoplayer::TopUp() {
 
 std::string Autoplayer::Whereabouts() const {
     std::string where = fmt::format("scene {}, {:.0f} s of game time", Scenes::ActiveName(), Seconds());
+    if (!_stall.empty()) where = _stall + "; " + where;
+    if (!_driver.Errors().empty()) where = "an error was logged; " + where;
     if (DungeonPhaseManager::Instance && GameManager::Instance && Scenes::ActiveName() == "SC_DungeonTesting") {
         where += fmt::format(", {} level {} (level {} of the run)",
                              EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()),
