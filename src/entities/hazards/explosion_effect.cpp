@@ -1,7 +1,5 @@
 #include "entities/hazards/explosion_effect.h"
 
-#include <spdlog/spdlog.h>
-
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
 #include "entities/weapons/gun_behaviour.h"
@@ -11,6 +9,7 @@
 #include "framework/utils/lists.h"
 #include "platform/assets/fields.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
 #include "platform/physics/collider.h"
 #include "progression/statistics/statistics_manager.h"
 
@@ -77,7 +76,7 @@ void ExplosionEffect::Release() { GetComponent<GenericObject>()->Release(); }
 void ExplosionEffect::Hit(HealthSystem& victim) const {
     victim.Damage(_explosionDamage, _gunOwner);
     if (victim.IsDead() && victim.DamageTeam() == TeamEnum::Enemy) {
-        spdlog::info("TNT mató a un enemigo");
+        Log::Info("TNT mató a un enemigo");
         StatisticsManager::Instance->IncreaseStatisticValue(StatisticGroupType::General,
                                                             "Enemies_Killed_With_TNT_MONKEY", 1);
     }

@@ -5,15 +5,11 @@
 
 namespace duskar {
 
-void PoolBase::OnEnable() { PoolManager::ErasePooledObjects.Subscribe(this, &PoolBase::Release); }
-void PoolBase::OnDisable() { PoolManager::ErasePooledObjects.Unsubscribe(this, &PoolBase::Release); }
+void PoolBase::OnCreate() { PoolManager::ErasePooledObjects.Subscribe(this, &PoolBase::ReleaseIfEnabled); }
 
 void GenericObject::Describe(Fields<GenericObject>& fields) { fields.Action("Release", &GenericObject::Release); }
 
-void GenericObject::OnEnable() {
-    PoolBase::OnEnable();
-    _isReleased = false;
-}
+void GenericObject::OnEnable() { _isReleased = false; }
 
 void GenericObject::Release() {
     if (!myPool) return GetObject().Destroy();

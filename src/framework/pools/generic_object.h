@@ -11,8 +11,14 @@ class PoolBase : public Component {
 public:
     virtual void Release() = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
+
+private:
+    /// Subscribed once for the object's life rather than at each enabling: a crowd of shots comes and goes every
+    /// frame, and each subscription and its end would walk the whole list of subscribers.
+    void ReleaseIfEnabled() {
+        if (IsActiveAndEnabled()) Release();
+    }
 };
 
 /// The component on every pooled object. Whoever is done with the object calls `Release` instead of destroying it.

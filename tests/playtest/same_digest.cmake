@@ -1,0 +1,11 @@
+# Plays one seed twice, unassisted so that every hit counts, and compares the summaries.
+foreach(attempt 1 2)
+  execute_process(COMMAND ${PLAYTEST} run --seed 3 OUTPUT_VARIABLE output ERROR_QUIET RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "run ${attempt} failed:\n${output}")
+  endif()
+  string(REGEX MATCH "\"digest\":\"[0-9a-f]+\"" digest_${attempt} "${output}")
+endforeach()
+if(digest_1 STREQUAL "" OR NOT digest_1 STREQUAL digest_2)
+  message(FATAL_ERROR "the same seed gave ${digest_1} and then ${digest_2}")
+endif()

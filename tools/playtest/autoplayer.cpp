@@ -1,0 +1,529 @@
+#include "autoplayer.h"
+
+#include <iostream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "driver.h"
+#include "dungeon/cards/buff_card.h"
+#include "dungeon/flow/dungeon_phase_manager.h"
+#include "dungeon/flow/game_manager.h"
+#include "dungeon/generation/loading_manager.h"
+#include "dungeon/loot/potion_so.h"
+#include "dungeon/pickups/interactable_chest.h"
+#include "dungeon/pickups/interactable_potion.h"
+#include "dungeon/props/on_trigger_action.h"
+#include "dungeon/rooms/detection_room.h"
+#include "entities/buffs/buffable_entity.h"
+#include "entities/health/health_system.h"
+#include "entities/player/player.h"
+#include "entities/player/player_mana_system.h"
+#include "entities/projectiles/base_proyectile.h"
+#include "entities/weapons/melee_weapon_so.h"
+#include "entities/weapons/player_gun_behaviour.h"
+#include "framework/pools/pool_manager.h"
+#include "game_state.h"
+#include "platform/core/enum.h"
+#include "platform/layout_generator/level_generator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/rect_transform.h"
+#include "progression/record/player_loaded_manager.h"
+#include "progression/statistics/statistics_manager.h"
+
+namespace duskar {
+namespace {
+
+using GameState::FamilyOf;
+using GameState::Hero;
+using GameState::HeroHealth;
+using GameState::IsRunning;
+using GameState::LivingEnemies;
+
+/// Of game time, in which the bot must have entered a level, cleared a waypoint or seen an enemy fall.
+constexpr float MAX_SECONDS_WITHOUT_PROGRESS = 120;
+/// The card offer deals its cards before they can be taken.
+constexpr float CARD_DEALING_SECONDS = 3;
+/// A menu with no button that the bot knows is left for the lobby, as its Play would.
+constexpr float MENU_PATIENCE_SECONDS = 1;
+/// How long a window is looked at before it is answered.
+constexpr float READING_SECONDS = 1;
+constexpr size_t MAX_BUFFS = 3;
+constexpr float ARRIVAL_DISTANCE = 0.4f;
+/// Into a room past the end of its corridor, so that the player is wholly inside.
+constexpr float STEP_INTO_ROOM = 1.7f;
+constexpr float STEP_BEFORE_DOOR = 0.8f;
+/// Enemies further than this are left for later.
+constexpr float SIGHT = 14;
+constexpr float MELEE_REACH = 1.1f;
+constexpr float RANGED_REACH = 4.5f;
+constexpr float RANGED_TOO_CLOSE = 2.2f;
+/// A shot this far ahead, and passing this close, is stepped away from.
+constexpr float DODGE_LOOKAHEAD = 3;
+constexpr float DODGE_CLEARANCE = 0.7f;
+/// A potion within this reach is fetched once health, shield or mana is below this share.
+constexpr float POTION_REACH = 7;
+constexpr float POTION_WANTED_BELOW = 0.6f;
+constexpr float MAX_FETCH_SECONDS = 4;
+constexpr float STUCK_SECONDS = 1.5f;
+constexpr float STUCK_DISTANCE = 0.3f;
+constexpr float UNSTICK_SECONDS = 0.5f;
+constexpr int STICK_FINGER = 0;
+constexpr int SHOOT_FINGER = 1;
+constexpr int INTERACT_FINGER = 2;
+constexpr std::string_view COMPLETED_STATISTIC = "Game_Completed_Total";
+/// Buttons that move a menu or a screen on, in the order the bot prefers them. To a question it gives the answer that
+/// gives least away.
+constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip", "Accept", "Next", "Lobby", "Refuse"};
+
+const DoorInstance& FarEnd(const DoorInstance& door) {
+    const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
+    return ends[0].facing == door.facing ? ends[0] : ends[1];
+}
+
+bool FindRoute(const RoomInstance& room, const RoomInstance* before, const RoomInstance& goal,
+               std::vector<DoorInstance>& route) {
+    if (&room == &goal) return true;
+    for (const DoorInstance& door : room.Doors()) {
+        const RoomInstance& next = *FarEnd(door).connectedRoom;
+        route.push_back(door);
+        if (&next != before && FindRoute(next, &room, goal, route)) return true;
+        route.pop_back();
+    }
+    return false;
+}
+
+int CompletedGames() {
+    if (!StatisticsManager::Instance || !StatisticsManager::Instance->IsStatisticsLoaded()) return -1;
+    StatisticsContainer* games =
+        StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, std::string(COMPLETED_STATISTIC));
+    return games && games->statistic ? games->statistic->StatisticCount() : 0;
+}
+
+/// Clicks the first button of the known ones that is shown.
+bool PressOn(Driver& driver) {
+    for (const std::string_view name : GO_ON_BUTTONS) {
+        if (const Ref<Object> button = Driver::FindButton(name); button && driver.Click(*button)) return true;
+    }
+    return false;
+}
+
+uint64_t Fnv(uint64_t hash, std::string_view text) {
+    for (const char c : text) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+    return hash;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver, const BotOptions& options) : _driver(driver), _options(options) {}
+
+float Autoplayer::Seconds() const { return _driver.GameSeconds(); }
+
+bool Autoplayer::Play() {
+    _driver.Frame();
+    if (_options.hard) {
+        // The record of a player who has completed the game once.
+        PlayerLoadedManager::Instance->GetPlayerData().SetHardModeUnlocked(true);
+        PlayerLoadedManager::Instance->SavePlayerData(true);
+    }
+    for (;;) {
+        Step();
+        _driver.Frame();
+        if (onFrame) onFrame();
+        if (!_driver.Errors().empty() || _completed || _dead) break;
+        if (Seconds() - _lastProgress > MAX_SECONDS_WITHOUT_PROGRESS) {
+            _stall = fmt::format("no progress for {:.0f} s of game time", MAX_SECONDS_WITHOUT_PROGRESS);
+            break;
+        }
+    }
+    ReleaseControls();
+    return _driver.Errors().empty() && _stall.empty();
+}
+
+void Autoplayer::Step() {
+    if (_completionsAtStart < 0) _completionsAtStart = CompletedGames();
+    _intent = {};
+    const std::string& scene = Scenes::ActiveName();
+    if (scene == "SC_Lobby") {
+        InLobby();
+    } else if (scene == "SC_DungeonTesting") {
+        InDungeon();
+    } else {
+        InMenu();
+    }
+    if (_options.assisted) TopUp();
+    Apply(_intent);
+}
+
+void Autoplayer::InMenu() {
+    ReleaseControls();
+    if (AnswerWindow()) {
+        _menuSince = -1;
+        return;
+    }
+    if (_menuSince < 0) _menuSince = Seconds();
+    if (Seconds() - _menuSince > MENU_PATIENCE_SECONDS && Scenes::ActiveName() == "Level_Menu") {
+        // The menu has nothing to press yet: on to the lobby, as its Play does.
+        Scenes::Load("SC_Lobby");
+        NoteProgress();
+        _menuSince = -1;
+    }
+}
+
+bool Autoplayer::AnswerWindow() {
+    if (Driver::ButtonNames().empty()) {
+        _windowSince = -1;
+        return false;
+    }
+    if (_windowSince < 0) _windowSince = Seconds();
+    if (Seconds() - _windowSince > READING_SECONDS && PressOn(_driver)) {
+        NoteProgress();
+        _windowSince = -1;
+    }
+    return true;
+}
+
+void Autoplayer::InLobby() {
+    _menuSince = -1;
+    if (!IsRunning() || !Hero()) return;
+    // A window that the lobby opens by itself, such as the question about advertising.
+    if (AnswerWindow()) {
+        ReleaseControls();
+        return;
+    }
+    const Ref<Object> door = Scenes::FindPath(_options.hard ? "Doors/Hard Door" : "Doors/Door");
+    if (!door || !door->IsActive()) return;
+    _intent.move = WayTo(door->Position());
+}
+
+bool Autoplayer::HandleWindows() {
+    const std::vector<Ref<BuffCard>> cards = Scenes::FindComponents<BuffCard>();
+    if (cards.empty()) {
+        _windowSince = -1;
+        return false;
+    }
+    if (_windowSince < 0) _windowSince = Seconds();
+    if (Seconds() - _windowSince < CARD_DEALING_SECONDS) return true;
+    ReleaseControls();
+    const bool isFull = Hero() && Hero()->GetComponent<BuffableEntity>()->GetBuffSOList().size() >= MAX_BUFFS;
+    const Ref<Object> choice = isFull ? Driver::FindButton("Footer/Continue") : Driver::FindButton("Card 1");
+    if (choice && _driver.Click(*choice)) {
+        NoteProgress();
+        _windowSince = -1;
+    }
+    return true;
+}
+
+void Autoplayer::InDungeon() {
+    if (HandleWindows()) return;
+    if (_completionsAtStart >= 0 && CompletedGames() > _completionsAtStart) {
+        _completed = true;
+        return;
+    }
+    if (HeroHealth() && HeroHealth()->IsDead()) {
+        _dead = true;
+        return;
+    }
+    if (!IsRunning() || !Hero()) {
+        if (!IsRunning() && GameManager::Instance && !LoadingManager::Instance->IsLoading()) PressOn(_driver);
+        return;
+    }
+    const Ref<LevelGenerator> generator = Scenes::FindComponent<LevelGenerator>();
+    if (generator && generator->Level().root && generator->Level().root.Get() != _plannedLevel) {
+        _plannedLevel = generator->Level().root.Get();
+        ++_levels;
+        PlanLevel();
+        std::cerr << fmt::format("level {} at {:.0f} s: {}\n", _levels, Seconds(), Whereabouts());
+        NoteProgress();
+    }
+
+    // Bosses are counted as their rooms are cleared.
+    for (const Ref<RoomInstance>& room : generator->Level().rooms) {
+        const auto detection = room->GetComponent<DetectionRoom>();
+        if (!detection || !detection->IsBossRoom()) continue;
+        for (const Ref<Object>& enemy : detection->Enemies()) _bossesInSight.insert(FamilyOf(*enemy));
+        if (detection->RoomCompleted() && !_bossesInSight.empty()) {
+            _bosses.insert(_bossesInSight.begin(), _bossesInSight.end());
+            _bossesInSight.clear();
+        }
+    }
+
+    const Vec2 here = Hero()->Position();
+    const std::vector<Ref<Entity>> enemies = LivingEnemies();
+    if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
+    _aliveEnemies = static_cast<int>(enemies.size());
+    const Entity* nearest = nullptr;
+    for (const Ref<Entity>& enemy : enemies) {
+        if (Distance(enemy->Position(), here) < SIGHT &&
+            (!nearest || Distance(enemy->Position(), here) < Distance(nearest->Position(), here))) {
+            nearest = enemy.Get();
+        }
+    }
+
+    if (nearest) {
+        Fight(*nearest);
+    } else if (const Ref<InteractablePotion> potion = WantedPotion()) {
+        if (Distance(here, potion->Position()) < ARRIVAL_DISTANCE) {
+            _intent.interact = true;
+        } else {
+            _intent.move = WayTo(potion->Position());
+        }
+    } else if (_nextWaypoint < _waypoints.size()) {
+        const Waypoint& waypoint = _waypoints[_nextWaypoint];
+        if (Distance(here, waypoint.position) < ARRIVAL_DISTANCE) {
+            _intent.interact = waypoint.interact;
+            ++_nextWaypoint;
+            NoteProgress();
+        } else {
+            _intent.move = WayTo(waypoint.position);
+        }
+    }
+    if (const std::optional<Vec2> aside = Dodge()) _intent.move = *aside;
+
+    // Out of a corner that the path runs into.
+    if (Seconds() < _unstickUntil) {
+        _intent.move = _unstickDirection;
+    } else if (Length(_intent.move) < 0.1f || Distance(here, _lastPosition) > STUCK_DISTANCE) {
+        _lastPosition = here;
+        _stuckSince = Seconds();
+    } else if (Seconds() - _stuckSince > STUCK_SECONDS) {
+        _unstickDirection = Rotated(_intent.move, _driver.FrameCount() % 2 == 0 ? 90.0f : -90.0f);
+        _unstickUntil = Seconds() + UNSTICK_SECONDS;
+        _stuckSince = Seconds();
+    }
+}
+
+Ref<InteractablePotion> Autoplayer::WantedPotion() {
+    const HealthSystem& health = *HeroHealth();
+    const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();
+    const auto isWanted = [&](BasicStatEnum stat) {
+        switch (stat) {
+            case BasicStatEnum::Health: return health.IsLessThanPercentage(POTION_WANTED_BELOW);
+            case BasicStatEnum::Shield: return health.IsShieldLessThanPercentage(POTION_WANTED_BELOW);
+            case BasicStatEnum::Energy: return mana.Mana() < mana.MaxMana() * POTION_WANTED_BELOW;
+        }
+        return false;
+    };
+    const Vec2 here = Hero()->Position();
+    Ref<InteractablePotion> nearest;
+    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
+        const float distance = Distance(potion->Position(), here);
+        if (distance < POTION_REACH && potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType()) &&
+            !_unreachable.contains(potion.Get()) && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
+            (!nearest || distance < Distance(nearest->Position(), here))) {
+            nearest = std::move(potion);
+        }
+    }
+    // One that lies where the player cannot stand, against a wall, is given up.
+    if (nearest.Get() != _fetching) {
+        _fetching = nearest.Get();
+        _fetchingSince = Seconds();
+    } else if (nearest && Seconds() - _fetchingSince > MAX_FETCH_SECONDS) {
+        _unreachable.insert(nearest.Get());
+        return {};
+    }
+    return nearest;
+}
+
+void Autoplayer::Fight(const Entity& target) {
+    const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
+    const WeaponObjectPtr& weapon = gun->GetWeaponObject();
+    const bool melee = !weapon || weapon->StatsAs<MeleeWeaponSO>();
+    const auto mana = GameManager::Instance->GetPlayer()->ManaSystem();
+    // A ranged weapon without the mana for a shot is put away for the other one.
+    if (!melee && mana && !mana->HasEnoughMana(weapon->ManaToUse()) && gun->HasInactiveWeapon() &&
+        _driver.FrameCount() % 60 == 0) {
+        _intent.interact = false;
+        if (_driver.IsPhone()) {
+            if (const Ref<Object> swap = Scenes::FindNamed("SwapButton")) _driver.Click(*swap);
+        } else {
+            _driver.SetPadButton(PadButton::North, true);
+            _driver.Frame();
+            _driver.SetPadButton(PadButton::North, false);
+        }
+    }
+    const Vec2 here = Hero()->Position();
+    const float distance = Distance(target.Position(), here);
+    if (distance > (melee ? MELEE_REACH : RANGED_REACH)) {
+        _intent.move = WayTo(target.Position());
+    } else if (!melee && distance < RANGED_TOO_CLOSE) {
+        _intent.move = Normalized(here - target.Position());
+    }
+    _intent.attack = true;
+}
+
+std::optional<Vec2> Autoplayer::Dodge() const {
+    const Vec2 here = Hero()->Position();
+    std::optional<Vec2> aside;
+    float soonest = DODGE_LOOKAHEAD;
+    for (const Ref<BaseProyectile>& shot :
+         PoolManager::Instance->GetObject().GetComponentsInChildren<BaseProyectile>()) {
+        if (!shot->IsInFlight() || shot->ProyectileTeam() != TeamEnum::Enemy) continue;
+        const Vec2 toHero = here - shot->Position();
+        const float ahead = glm::dot(toHero, shot->Direction());
+        const Vec2 offset = toHero - shot->Direction() * ahead;
+        if (ahead < 0 || ahead > soonest || Length(offset) > DODGE_CLEARANCE) continue;
+        soonest = ahead;
+        aside = Length(offset) > 0.05f ? Normalized(offset) : Vec2(-shot->Direction().y, shot->Direction().x);
+    }
+    return aside;
+}
+
+Vec2 Autoplayer::WayTo(Vec2 target) {
+    const Vec2 here = Hero()->Position();
+    if (!_guide) _guide = Object::Create("Bot Guide")->AddComponent<NavAgent>();
+    _guide->Warp(here);
+    _guide->SetDestination(target);
+    const Vec2 next = _guide->HasPath() && _guide->Corners().size() > 1 ? _guide->Corners()[1] : target;
+    return Distance(next, here) > 1e-4f ? Normalized(next - here) : Vec2(0);
+}
+
+void Autoplayer::PlanLevel() {
+    _waypoints.clear();
+    _nextWaypoint = 0;
+    _unreachable.clear();
+    _bossesInSight.clear();
+    const GeneratedLevel& level = Scenes::FindComponent<LevelGenerator>()->Level();
+    const RoomInstance* spawn = nullptr;
+    const RoomInstance* end = nullptr;
+    std::vector<const RoomInstance*> goals;
+    for (const Ref<RoomInstance>& room : level.rooms) {
+        if (room->DisplayName() == "Spawn") spawn = room.Get();
+        if (room->DisplayName() == "End") end = room.Get();
+        if (room->DisplayName().starts_with("Chest")) goals.push_back(room.Get());
+    }
+    if (!spawn || !end) return;
+    goals.push_back(end);
+
+    const RoomInstance* current = spawn;
+    for (const RoomInstance* goal : goals) {
+        std::vector<DoorInstance> route;
+        FindRoute(*current, nullptr, *goal, route);
+        for (const DoorInstance& door : route) {
+            _waypoints.push_back({door.position - Vec2(door.facing) * STEP_BEFORE_DOOR});
+            _waypoints.push_back({FarEnd(door).position + Vec2(door.facing) * STEP_INTO_ROOM});
+        }
+        current = goal;
+        if (const auto chest = goal->GetObject().GetComponentInChildren<InteractableChest>()) {
+            _waypoints.push_back({chest->Position() + Vec2(0, -0.9f), true});
+        }
+    }
+    if (const auto exit = end->GetObject().GetComponentInChildren<OnTriggerAction>()) {
+        _waypoints.push_back({exit->Position()});
+    }
+}
+
+void Autoplayer::Apply(const Intent& intent) {
+    if (_driver.IsPhone()) {
+        const Ref<Object> stick = Scenes::FindNamed("Joystick");
+        const Ref<Object> base = stick ? stick->Find("Base") : Ref<Object>();
+        if (base && base->IsActive()) {
+            const Rect area = RectTransform::Of(*base).ScreenRect();
+            const Vec2 middle = area.Center();
+            const float reach = area.Size().x / 2;
+            if (Length(intent.move) > 0.1f) {
+                if (!std::exchange(_fingerOnStick, true)) {
+                    _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Down, middle});
+                }
+                _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Move, middle + intent.move * reach});
+            } else if (std::exchange(_fingerOnStick, false)) {
+                _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, middle});
+            }
+        }
+        const Ref<Object> shoot = Scenes::FindNamed("ShootButton");
+        if (shoot && intent.attack != _applied.attack) {
+            const Vec2 point = RectTransform::Of(*shoot).ScreenRect().Center();
+            _driver.Send(
+                TouchEvent{SHOOT_FINGER, intent.attack ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, point});
+        }
+        const Ref<Object> interact = Scenes::FindNamed("InteractButton");
+        if (interact && intent.interact) {
+            const Vec2 point = RectTransform::Of(*interact).ScreenRect().Center();
+            _driver.Send(TouchEvent{INTERACT_FINGER, TouchEvent::Phase::Down, point});
+            _driver.Frame();
+            _driver.Send(TouchEvent{INTERACT_FINGER, TouchEvent::Phase::Up, point});
+        }
+    } else {
+        if (intent.move != _applied.move) _driver.SetPadStick(intent.move);
+        if (intent.attack != _applied.attack) _driver.SetPadButton(PadButton::West, intent.attack);
+        if (intent.interact) {
+            _driver.SetPadButton(PadButton::South, true);
+            _driver.Frame();
+            _driver.SetPadButton(PadButton::South, false);
+        }
+    }
+    _applied = intent;
+    _applied.interact = false;
+}
+
+void Autoplayer::ReleaseControls() {
+    if (_applied.attack || Length(_applied.move) > 0 || _fingerOnStick) Apply({});
+}
+
+void Autoplayer::TopUp() {
+    HealthSystem* health = HeroHealth();
+    if (!health || health->IsDead()) return;
+    health->SetHealth(health->MaxHealth());
+    const auto& mana = GameManager::Instance->GetPlayer()->ManaSystem();
+    if (mana && mana->Mana() < mana->MaxMana()) mana->AddMana(mana->MaxMana() - mana->Mana());
+}
+
+std::string Autoplayer::Whereabouts() const {
+    std::string where = fmt::format("scene {}, {:.0f} s of game time", Scenes::ActiveName(), Seconds());
+    if (!_stall.empty()) where = _stall + "; " + where;
+    if (!_driver.Errors().empty()) where = "an error was logged; " + where;
+    if (DungeonPhaseManager::Instance && GameManager::Instance && Scenes::ActiveName() == "SC_DungeonTesting") {
+        where += fmt::format(", {} level {} (level {} of the run)",
+                             EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()),
+                             GameManager::Instance->CurrentTimesToChangePhase(), _levels);
+    }
+    if (Object* hero = Hero()) {
+        where += fmt::format(", player at ({:.1f}, {:.1f})", hero->Position().x, hero->Position().y);
+        if (GameManager::Instance->GameLogicStopped()) where += ", game frozen";
+    }
+    if (_nextWaypoint < _waypoints.size()) {
+        where +=
+            fmt::format(", heading for waypoint {} of {} at ({:.1f}, {:.1f})", _nextWaypoint + 1, _waypoints.size(),
+                        _waypoints[_nextWaypoint].position.x, _waypoints[_nextWaypoint].position.y);
+    }
+    where += fmt::format(", {} enemies alive", _aliveEnemies);
+    const std::vector<std::string> buttons = Driver::ButtonNames();
+    if (!buttons.empty()) where += fmt::format(", buttons shown: {}", fmt::join(buttons, ", "));
+    return where;
+}
+
+std::string Autoplayer::Summary() const {
+    uint64_t hash = 14695981039346656037ull;
+    hash = Fnv(hash, Scenes::ActiveName());
+    hash = Fnv(hash, fmt::format("{} {} {} {}", _levels, fmt::join(_bosses, ","), _driver.FrameCount(), _completed));
+    if (Object* hero = Hero()) {
+        hash = Fnv(hash, fmt::format("{:.4f} {:.4f} {} {}", hero->Position().x, hero->Position().y,
+                                     HeroHealth()->Health(), HeroHealth()->Shield()));
+    }
+    if (GameManager::Instance) hash = Fnv(hash, fmt::format("{}", GameManager::Instance->CurrentTimesToChangePhase()));
+    if (DungeonPhaseManager::Instance) hash = Fnv(hash, EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()));
+
+    nlohmann::ordered_json summary;
+    summary["completed"] = _completed;
+    summary["levels"] = _levels;
+    summary["bosses"] = _bosses;
+    summary["frames"] = _driver.FrameCount();
+    summary["errors"] = _driver.Errors().size();
+    summary["digest"] = fmt::format("{:016x}", hash);
+    return summary.dump();
+}
+
+int RunBot(const EngineOptions& options, const BotOptions& botOptions) {
+    Driver driver({.engine = options, .drawn = false, .echoLog = true});
+    Autoplayer bot(driver, botOptions);
+    const bool played = bot.Play();
+    if (!played) std::cerr << "The bot stopped: " << bot.Whereabouts() << '\n';
+    if (bot.IsDead()) std::cerr << "The player died: " << bot.Whereabouts() << '\n';
+    for (const std::string& error : driver.Errors()) std::cerr << "logged error: " << error << '\n';
+    std::cout << bot.Summary() << '\n';
+    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace duskar

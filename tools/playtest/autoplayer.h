@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "platform/layout_generator/generated_level.h"
+
+namespace duskar {
+
+class Driver;
+class Entity;
+class InteractablePotion;
+class NavAgent;
+class RoomInstance;
+
+/// Plays the game from launch as a player would, only through the devices: it walks to the lobby's door, clears each
+/// room, dodges shots, opens the chests, takes a card and leaves by the exit, level after level.
+class Autoplayer {
+public:
+    Autoplayer(Driver& driver, const BotOptions& options);
+
+    /// Until the game is completed, the player dies, an error is logged, or nothing moves on for too long. False for
+    /// the last two.
+    bool Play();
+    bool IsDead() const { return _dead; }
+    /// Where it stands, for a human.
+    std::string Whereabouts() const;
+    /// The last line of `run`.
+    std::string Summary() const;
+
+    /// Called after each frame of play, for whoever watches.
+    std::function<void()> onFrame;
+
+private:
+    /// What the bot does with the devices in one frame.
+    struct Intent {
+        Vec2 move{0};
+        bool attack = false;
+        bool interact = false;
+    };
+
+    void Step();
+    void InMenu();
+    void InLobby();
+    void InDungeon();
+    /// True while a window is up, which the bot deals with instead of playing.
+    bool HandleWindows();
+    /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
+    bool AnswerWindow();
+    void Fight(const Entity& target);
+    /// The nearest potion worth fetching, if the player needs one.
+    Ref<InteractablePotion> WantedPotion();
+    /// Steps aside from a shot that would hit, if there is one.
+    std::optional<Vec2> Dodge() const;
+    /// Along the navigation mesh.
+    Vec2 WayTo(Vec2 target);
+    void PlanLevel();
+    void Apply(const Intent& intent);
+    void ReleaseControls();
+    void TopUp();
+    void NoteProgress() { _lastProgress = Seconds(); }
+    float Seconds() const;
+
+    Driver& _driver;
+    BotOptions _options;
+    Intent _intent;
+    Intent _applied;
+    bool _fingerOnStick = false;
+
+    Ref<NavAgent> _guide;
+    /// Where to go on this level, in order, and what to do there.
+    struct Waypoint {
+        Vec2 position{0};
+        /// Open the chest that stands here.
+        bool interact = false;
+    };
+    std::vector<Waypoint> _waypoints;
+    size_t _nextWaypoint = 0;
+    const Object* _plannedLevel = nullptr;
+
+    float _lastProgress = 0;
+    float _windowSince = -1;
+    float _menuSince = -1;
+    Vec2 _lastPosition{0};
+    float _stuckSince = 0;
+    float _unstickUntil = 0;
+    Vec2 _unstickDirection{0};
+    int _aliveEnemies = 0;
+    const InteractablePotion* _fetching = nullptr;
+    float _fetchingSince = 0;
+    /// Potions of this level given up. Pooled ones come back as others only on a later level.
+    std::set<const InteractablePotion*> _unreachable;
+
+    int _levels = 0;
+    std::set<std::string> _bosses;
+    std::set<std::string> _bossesInSight;
+    int _completionsAtStart = -1;
+    bool _completed = false;
+    bool _dead = false;
+    std::string _stall;
+};
+
+}  // namespace duskar

@@ -1,0 +1,45 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/command_line.h"
+#include "commands.h"
+
+int main(int argc, char** argv) try {
+    CLI::App command("Plays Duskar without a player: benchmarks, a check of the data, whole runs and a tour.",
+                     "duskar-playtest");
+    command.require_subcommand(1);
+    command.failure_message(CLI::FailureMessage::help);
+
+    duskar::EngineOptions options;
+    options.seed = 1;
+    const auto withEngineOptions = [&](CLI::App* sub) {
+        duskar::AddEngineOptions(*sub, options);
+        return sub;
+    };
+
+    CLI::App* bench = command.add_subcommand("bench", "Times the simulation, the generator and the drawing; JSON last");
+    CLI::App* check = command.add_subcommand("check", "Loads every scene, template and record, and checks references");
+
+    duskar::BotOptions bot;
+    CLI::App* run = withEngineOptions(command.add_subcommand("run", "A bot plays a whole run from launch; JSON last"));
+    run->add_flag("--hard", bot.hard, "Start from a record with hard mode unlocked, and take the hard door");
+    run->add_flag("--assisted", bot.assisted, "Keep the bot's health and mana topped up");
+
+    duskar::TourOptions tour;
+    CLI::App* tourCommand = withEngineOptions(command.add_subcommand("tour", "Saves a PNG of each screen and phase"));
+    tourCommand->add_option("folder", tour.folder, "Where the pictures go")->required()->type_name("DIR");
+    tourCommand->add_option("--language", tour.language, "The language of the texts")
+        ->check(CLI::IsMember({"es", "en"}));
+
+    CLI11_PARSE(command, argc, argv);
+
+    if (bench->parsed()) return duskar::RunBench(options);
+    if (check->parsed()) return duskar::RunCheck(options);
+    if (run->parsed()) return duskar::RunBot(options, bot);
+    return duskar::RunTour(options, tour);
+} catch (const std::exception& exception) {
+    std::cerr << "duskar-playtest: " << exception.what() << '\n';
+    return EXIT_FAILURE;
+}
