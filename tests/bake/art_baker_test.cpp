@@ -124,6 +124,8 @@ TEST_F(ArtBakerTest, AMistakeNamesItsFileAndLine) {
         {"sprite s\n use s", "bad.art:2: error: 's' uses itself"},
         {"sprite s\n use broken", "parts.art:2: error: unknown variable 'x'"},
         {"sprite s", "bad.art:1: error: the sprite draws nothing"},
+        {"sprite s size=99999,99999\n flat red3 px 0 0", "bad.art:1: error: the canvas is larger than an atlas page"},
+        {"sprite s frames=100000\n flat red3 px 0 0", "bad.art:1: error: 'frames' is 100000"},
         {"part broken", "parts.art:1: error: 'broken' is already defined"},
     };
     Write("parts.art", "part broken\n flat red3 px x 0\n");

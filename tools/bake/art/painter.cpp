@@ -1,5 +1,6 @@
 #include "bake/art/painter.h"
 
+#include "bake/art/atlas.h"
 #include "bake/art/brushes.h"
 #include "bake/common/source_error.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 /// A `use` nested deeper than this is taken to be going round in a circle.
 constexpr int MAX_USE_DEPTH = 32;
+/// Far more than any animation needs; it keeps a typo from filling the atlas.
+constexpr int MAX_FRAMES = 64;
 
 /// Runs `action` and gives any mistake that it finds a file and a line.
 template <typename Action>
@@ -78,6 +81,18 @@ SpriteOptions ReadSpriteOptions(const Definition& definition) {
         options.preview = arguments.Flag("preview");
         arguments.ExpectEnd();
         if (options.canvas && options.canvas->IsEmpty()) throw std::invalid_argument("the canvas is empty");
+        // Checked here, before anything is drawn, so that a slip of the finger names its line rather than running
+        // out of memory.
+        if (options.canvas && std::max(options.canvas->Width(), options.canvas->Height()) > Atlas::PAGE_SIZE) {
+            throw std::invalid_argument(
+                fmt::format("the canvas is larger than an atlas page ({0}x{0})", Atlas::PAGE_SIZE));
+        }
+        if (options.frames < 0 || options.frames > MAX_FRAMES) {
+            throw std::invalid_argument(
+                fmt::format("'frames' is {}; it runs from 1 to {}", options.frames, MAX_FRAMES));
+        }
+        if (options.margin > Atlas::PAGE_SIZE / 2)
+            throw std::invalid_argument("the margin is larger than an atlas page");
         if (options.wrap && !options.canvas) throw std::invalid_argument("'wrap' needs a 'size' or a 'canvas'");
         if (options.margin < 0) throw std::invalid_argument("the margin is negative");
         return options;
