@@ -96,12 +96,14 @@ TEST_F(HttpTest, APeerThatSpeaksGarbageIsAnError) {
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     std::thread peer([listener] {
         const int connection = accept(listener, nullptr, nullptr);
+        if (connection < 0) return;  // the client never came
         const std::string garbage(2048, '\x17');
         (void)!write(connection, garbage.data(), garbage.size());
         close(connection);
     });
 
     const HttpResponse response = Exchange({.url = fmt::format("https://127.0.0.1:{}/", ntohs(address.sin_port))});
+    shutdown(listener, SHUT_RDWR);  // frees a peer still waiting for the client
     peer.join();
     close(listener);
     EXPECT_FALSE(response.Succeeded());
