@@ -10,6 +10,7 @@
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
 #include "screens/hud/display_manager.h"
+#include "screens/windows/pause_manager.h"
 
 namespace duskar {
 namespace {
@@ -71,7 +72,18 @@ void PlayerInput::InteractButton() {
 
 void PlayerInput::CallPause() {
     if (GameManager::Instance->GameLogicStopped()) return;
-    if (Mediator::Instance && Mediator::Instance->UIActive()) Mediator::Instance->LastActiveElement()->HideUIElement();
+    const Ref<PauseManager>& pause = PauseManager::Instance;
+    // A window over the game closes first, also in a scene without a pause window.
+    if (Mediator::Instance && Mediator::Instance->UIActive() &&
+        Mediator::Instance->LastActiveElement().Get() != static_cast<Varnis::IUIElement*>(pause.Get())) {
+        Mediator::Instance->LastActiveElement()->HideUIElement();
+    } else if (!pause) {
+        return;
+    } else if (pause->GameIsPaused()) {
+        pause->OnResumePressed();
+    } else {
+        pause->OnPausePressed();
+    }
 }
 
 // Touch controls
