@@ -1,0 +1,236 @@
+#include "entities/health/health_system.h"
+#include "entities/weapons/player_gun_behaviour.h"
+#include "entities/weapons/weapon_object.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/ui_toolkit/focus/mediator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
+#include "platform/ui/ui.h"
+#include "platform/ui/widgets/slider.h"
+#include "progression/record/coins_manager.h"
+#include "progression/record/player_loaded_manager.h"
+#include "screens/achievements/achievement_visual.h"
+#include "screens/windows/congratulations_layout_manager.h"
+#include "screens/windows/increase_coins_layout.h"
+#include "screens/windows/pause_manager.h"
+#include "screens/windows/revive_manager.h"
+#include "support/game/run_test.h"
+
+namespace duskar {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class WindowsTest : public RunTest {
+protected:
+    static PauseManager& Pause() { return *PauseManager::Instance; }
+    static ReviveManager& Death() { return *ReviveManager::Instance; }
+    static CoinsManager& Coins() { return *CoinsManager::Instance; }
+    static PlayerData& Saved() { return PlayerLoadedManager::Instance->GetPlayerData(); }
+    /// A part of a window, found whether or not it is shown.
+    static bool IsShown(std::string_view window, std::string_view path) {
+        const Ref<Object> part = Scenes::FindNamed(window)->Find(path);
+        return part && part->IsActive();
+    }
+
+    void Die() {
+        HeroHealth().SetInvulnerable(false);
+        HeroHealth().Damage(10000, {});
+        ASSERT_TRUE(RunUntil([] { return Death().IsOpen(); }));
+        RunSeconds(0.5f);
+    }
+};
+
+TEST_F(WindowsTest, ThePauseWindowFreezesTheRunAndOffersTheWayOutThatSuitsTheScene) {
+    EnterLobby();
+    Press(Key::Escape);
+    ASSERT_TRUE(Pause().GameIsPaused());
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(IsShown("Pause", "Layout/Frame/Content/Buttons/MainMenu"));
+    EXPECT_FALSE(IsShown("Pause", "Layout/Frame/Content/Buttons/Lobby"));
+    EXPECT_EQ(UI::Selected(), FindObject("Resume"));
+    Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return !Pause().IsOpen(); }));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    StartRun();
+    // The gamepad's menu button, then its south button on the selected resume.
+    Press(PadButton::Start);
+    ASSERT_TRUE(Pause().GameIsPaused());
+    EXPECT_TRUE(IsShown("Pause", "Layout/Frame/Content/Buttons/Lobby"));
+    EXPECT_FALSE(IsShown("Pause", "Layout/Frame/Content/Buttons/MainMenu"));
+    RunSeconds(0.5f);
+    Press(PadButton::South);
+    ASSERT_TRUE(RunUntil([] { return !Pause().IsOpen(); }));
+    EXPECT_FALSE(Pause().GameIsPaused());
+
+    // The stick moves the selection, not the player; the menu button resumes.
+    Press(PadButton::Start);
+    const Vec2 place = Hero().Position();
+    PushStick({1, 0});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hero().Position(), place);
+    PushStick({0, 0});
+    Press(PadButton::Start);
+    ASSERT_TRUE(RunUntil([] { return !Pause().IsOpen(); }));
+
+    // The mouse takes the player back to the lobby.
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Click("Pause/Layout/Frame/Content/Buttons/Lobby");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WindowsTest, APauseIsIgnoredWhileTheGameIsFrozenAndAWindowOnTopClosesFirst) {
+    StartRun();
+    Game().StopGameLogic(true);
+    Press(Key::Escape);
+    EXPECT_FALSE(Pause().IsOpen());
+    Game().StopGameLogic(false);
+
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Click("Pause/Layout/Frame/Content/Buttons/Achievements");
+    ASSERT_TRUE(RunUntil([] { return AchievementVisual::Instance->IsShown(); }));
+    EXPECT_FALSE(Pause().IsOpen());
+    EXPECT_EQ(Time::Scale(), 0) << "the achievements pause the game by themselves";
+    Press(Key::Escape);
+    EXPECT_FALSE(AchievementVisual::Instance->IsShown());
+    EXPECT_FALSE(Pause().IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // A gamepad that goes away pauses.
+    Press(PadButton::South);
+    UnplugGamepad();
+    RunFrames(2);
+    EXPECT_TRUE(Pause().GameIsPaused());
+}
+
+TEST_F(WindowsTest, AVolumeSliderStopsAtTenPlacesAndClicksOncePerPlace) {
+    EnterLobby();
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Slider& music = *FindObject("Pause/Layout/Frame/Content/Settings/Music/Slider")->GetComponent<Slider>();
+    const auto highlights = [] {
+        int playing = 0;
+        for (const Ref<AudioSource>& source :
+             AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>()) {
+            const auto& bank = AudioManager::GetAudioClips(ActionType::Highlight);
+            playing += source->IsPlaying() && std::ranges::find(bank, source->Clip()) != bank.end();
+        }
+        return playing;
+    };
+    const int before = highlights();
+    for (const float value : {0.53f, 0.55f, 0.58f}) music.SetValue(value);
+    EXPECT_FLOAT_EQ(music.Value(), 5.0f / 9);
+    EXPECT_FLOAT_EQ(AudioManager::GetAudioVolume(AudioType::Music), 5.0f / 9);
+    EXPECT_EQ(highlights(), before + 1);
+    music.SetValue(0.05f);
+    EXPECT_FLOAT_EQ(music.Value(), 0);
+}
+
+TEST_F(WindowsTest, OnADesktopOnlyATotemOffersTheReviveWhichGoesThroughAnAd) {
+    StartRun();
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_THAT(ShownTexts(), Contains("You Fell"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/AdNote"));
+    Press(Key::Escape);
+    EXPECT_TRUE(Death().IsOpen()) << "the back key does not close it";
+
+    Click("Death/Layout/Frame/Content/Buttons/Lobby");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+
+    Saved().SetHasTotem(true);
+    StartRun();
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_THAT(ShownTexts(), Contains("Another Chance?"));
+    EXPECT_EQ(UI::Selected(), FindObject("Revive"));
+    Press(Key::Enter);
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
+    EXPECT_FALSE(HeroHealth().IsDead());
+    EXPECT_TRUE(Game().HasRevivedOnce());
+    EXPECT_FALSE(Game().GameLogicStopped());
+    EXPECT_TRUE(Saved().HasTotem()) << "a totem is never spent";
+}
+
+TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
+    options.platform = PlatformKind::Phone;
+    Launch();
+    StartRun();
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/AdNote"));
+    Tap(FindObject("Revive"));
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
+
+    RunSeconds(6);
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_THAT(ShownTexts(), Contains("You Fell"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
+}
+
+TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {
+    StartRun();
+    Coins().AddSilverCoins(40, true);
+    Coins().AddGoldCoins(3);
+    const int silverAtStart = Coins().GetSilverCoins() - 40;
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_THAT(ShownTexts(), Contains("+ 40"));
+    EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/CoinsGained/Silver/Offer"));
+
+    // Asked for twice before the first ad has paid.
+    Click("Death/Layout/Frame/Content/CoinsGained/Silver/Offer");
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    Scenes::FindNamed("CoinsGained")->GetComponent<IncreaseCoinsLayout>()->RewardCoins();
+    RunSeconds(12);
+    EXPECT_EQ(Coins().GetSilverCoins(), silverAtStart + 80);
+    EXPECT_EQ(Coins().GetGoldInGame(), 6);
+    EXPECT_TRUE(Coins().HasClaimedCoins());
+    EXPECT_THAT(ShownTexts(), Contains("+ 80"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/CoinsGained/Silver/Offer"));
+}
+
+TEST_F(WindowsTest, TheSummaryRevealsTheRunScoresItAndPaysTheExchangeOnce) {
+    StartRun();
+    PlayerGunBehaviour& guns = *Hero().GetComponent<PlayerGunBehaviour>();
+    guns.GetWeaponObject()->SetWeaponRarityType(WeaponRarityType::Rare);
+    guns.SetInactiveWeaponObject(WeaponObject::Create(guns.GetWeaponObject()->Stats(), WeaponRarityType::Legendary));
+    Coins().AddSilverCoins(100, true);
+    Coins().AddGoldCoins(5);
+    const int silverAtStart = Coins().GetSilverCoins() - 100;
+
+    Game().ShowCongratulationsEndGame();
+    CongratulationsLayoutManager& summary = *CongratulationsLayoutManager::Instance;
+    ASSERT_TRUE(RunUntil([] { return IsShown("Run Windows", "Summary/Frame/Content/Continue"); }, 20));
+    EXPECT_THAT(ShownTexts(), Contains("You have beaten the dungeon!"));
+    EXPECT_THAT(ShownTexts(), Contains("<sprite name=Silver> +25"));
+    EXPECT_THAT(ShownTexts(), Contains("<sprite name=Silver> +50"));
+    uint32_t score = 0;
+    summary.GetGameTotalScore(score);
+    EXPECT_THAT(ShownTexts(), Contains(fmt::format("Score: {}", score)));
+    EXPECT_EQ(UI::Selected(), FindObject("Continue"));
+
+    // Doubled, then the exchange on top.
+    Click("Summary/Frame/Content/Coins/CoinsGained/Silver/Offer");
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    Press(Key::Enter);
+    Press(Key::Enter);
+    EXPECT_EQ(Coins().GetSilverCoins(), silverAtStart + 200 + 25 + 50);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+    EXPECT_EQ(Saved().SilverCoins(), silverAtStart + 275);
+}
+
+TEST(ExchangeTest, EachRarityHasItsSilver) {
+    EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Common), 15);
+    EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Rare), 25);
+    EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Epic), 35);
+    EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Legendary), 50);
+    EXPECT_EQ(ItemExchangeGroup::ExchangeFor(static_cast<WeaponRarityType>(7)), 0);
+}
+
+}  // namespace
+}  // namespace duskar
