@@ -161,6 +161,15 @@ TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
     options.platform = PlatformKind::Phone;
     Launch();
     StartRun();
+    // The touch pause button, which hides under the window it opens.
+    Tap(FindObject("TouchPause"));
+    ASSERT_TRUE(RunUntil([] { return Pause().GameIsPaused(); }));
+    EXPECT_FALSE(IsShown("Pause", "Safe/TouchPause"));
+    RunSeconds(0.5f);
+    Tap(FindObject("Resume"));
+    ASSERT_TRUE(RunUntil([] { return !Pause().IsOpen(); }));
+    EXPECT_TRUE(IsShown("Pause", "Safe/TouchPause"));
+
     ASSERT_NO_FATAL_FAILURE(Die());
     EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/AdNote"));
     Tap(FindObject("Revive"));
