@@ -2,14 +2,23 @@
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text/text.h"
+#include "platform/ui/text/utf8.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
+#include "progression/achievements/achievement_container.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "screens/achievements/achievement_visual.h"
+#include "screens/developer/testing.h"
 #include "screens/windows/congratulations_layout_manager.h"
 #include "screens/windows/increase_coins_layout.h"
 #include "screens/windows/pause_manager.h"
@@ -231,6 +240,113 @@ TEST_F(WindowsTest, TheSummaryRevealsTheRunScoresItAndPaysTheExchangeOnce) {
     EXPECT_EQ(Coins().GetSilverCoins(), silverAtStart + 200 + 25 + 50);
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
     EXPECT_EQ(Saved().SilverCoins(), silverAtStart + 275);
+}
+
+class AchievementsScreenTest : public WindowsTest {
+protected:
+    void OpenScreen() {
+        Press(Key::Escape);
+        RunSeconds(0.5f);
+        Click("Pause/Layout/Frame/Content/Buttons/Achievements");
+        ASSERT_TRUE(RunUntil([] { return AchievementVisual::Instance->IsShown(); }));
+    }
+    void CloseScreen() {
+        Press(Key::Escape);
+        RunFrames(2);
+    }
+    static Object& Row(const std::string& id) {
+        AchievementContainer& achievement = *AchievementManager::Instance->GetAchievement(id);
+        for (const Ref<Object>& row :
+             Scenes::FindNamed("Achievements")->Find("Layout")->Find("Safe/Frame/List/Viewport/Items")->Children()) {
+            if (row->GetComponent<AchievementSingleUI>()->Container() == &achievement) return *row;
+        }
+        throw std::runtime_error("no row for " + id);
+    }
+    static std::string TextOf(Object& row, std::string_view part) {
+        return row.Find(part)->GetComponent<Text>()->GetText();
+    }
+};
+
+TEST_F(AchievementsScreenTest, ARowShowsProgressAndASecretOnlyOnceItIsUnlockedAndTheScreenReopens) {
+    EnterLobby();
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    EXPECT_EQ(Time::Scale(), 0);
+    Object& hundred = Row("KILL_ENEMY_ONE_HUNDRED");
+    EXPECT_EQ(TextOf(hundred, "Progress/Value"), "0 / 100");
+    EXPECT_FALSE(Row("SELF_MEDIC").Find("Progress")->IsActive()) << "a single step has no bar";
+    RunSeconds(0.5f);
+    EXPECT_NE(TextOf(Row("SELF_MEDIC"), "Title"), LocalizationSystem::GetLocalizedText("_NAME_SELF_MEDIC"));
+    EXPECT_EQ(Utf8::Decode(TextOf(Row("SELF_MEDIC"), "Title")).size(), std::string("_NAME_SELF_MEDIC").size());
+    CloseScreen();
+
+    AchievementManager::Instance->UnlockAchievement("KILL_ENEMY_ONE_HUNDRED", 10);
+    AchievementManager::Instance->UnlockAchievement("KILL_ENEMY_ONE_HUNDRED", 10);
+    AchievementManager::Instance->UnlockAchievement("SELF_MEDIC", 1);
+    EXPECT_EQ(TextOf(hundred, "Progress/Value"), "0 / 100") << "a row changes only when the screen opens";
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    EXPECT_EQ(TextOf(hundred, "Progress/Value"), "20 / 100");
+    EXPECT_FLOAT_EQ(hundred.Find("Progress/Fill")->GetComponent<Image>()->FillAmount(), 0.2f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(TextOf(Row("SELF_MEDIC"), "Title"), LocalizationSystem::GetLocalizedText("_NAME_SELF_MEDIC"));
+    EXPECT_EQ(Row("SELF_MEDIC").Find("Icon")->GetComponent<Image>()->GetMaterial(), nullptr);
+}
+
+/// Three achievements, of which the middle one is not for phones.
+class HiddenRowTest : public AchievementsScreenTest {
+protected:
+    void Launch() override {
+        AchievementsScreenTest::Launch();
+        // Before the first frame loads the menu and its keepers.
+        Assets::Define("records/achievements", R"(
+type: AchievementsSO
+achievements:
+  - {steamId: KILL_ENEMY_ONE_HUNDRED, image: icons/coin_gold, neededValue: 100}
+  - {steamId: SELF_MEDIC, image: icons/coin_gold, disableOnMobile: true}
+  - {steamId: KILL_ENEMY_ONE_THOUSAND, image: icons/coin_gold, neededValue: 1000}
+)");
+    }
+};
+
+TEST_F(HiddenRowTest, TheGamepadGoesDownTheShownRowsPastTheHiddenOnesAndBackToThePauseWindow) {
+    EnterLobby();
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    Press(PadButton::Left);  // the gamepad takes over, on the return button
+    std::vector<Ref<Object>> shown;
+    for (const Ref<Object>& row :
+         Scenes::FindNamed("Achievements")->Find("Layout/Safe/Frame/List/Viewport/Items")->Children())
+        if (row->IsActive()) shown.push_back(row);
+    ASSERT_EQ(shown.size(), 2u) << "the row disabled on phones is hidden, here as everywhere";
+    for (const Ref<Object>& row : shown) {
+        Press(PadButton::Down);
+        ASSERT_EQ(UI::Selected(), row);
+    }
+    Press(PadButton::Down);
+    EXPECT_EQ(UI::Selected(), shown.back()) << "the last row leads nowhere";
+    for (size_t i = 0; i < shown.size(); ++i) Press(PadButton::Up);
+    EXPECT_EQ(UI::Selected(), FindObject("Achievements/Layout/Safe/Frame/Return"));
+    Press(PadButton::South);
+    ASSERT_TRUE(RunUntil([] { return Pause().IsOpen(); }));
+    EXPECT_FALSE(AchievementVisual::Instance->IsShown());
+    EXPECT_EQ(Time::Scale(), 0);
+    // The keepers ask after the achievements that this short list leaves out.
+    TakeLogged(LogLevel::Error, "is not in the current dictionary");
+}
+
+TEST_F(WindowsTest, TheDeveloperPanelIsSeenOnlyWhenAskedForAndJumpsToAPhase) {
+    EnterLobby();
+    EXPECT_FALSE(IsShown("Developer", "Safe/Panel"));
+    Testing::DeveloperMode = true;
+    StartRun();
+    ASSERT_TRUE(IsShown("Developer", "Safe/Panel"));
+    Click("Developer/Safe/Panel/Phase 3");
+    ASSERT_TRUE(RunUntil([] { return Phase() == DungeonPhase::Phase_3; }));
+    ASSERT_NO_FATAL_FAILURE(WaitForLevel());
+    EXPECT_EQ(Game().CurrentTimesToChangePhase(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(Die());
+    Click("Developer/Safe/Panel/Revive");
+    ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
+    EXPECT_FALSE(HeroHealth().IsDead());
 }
 
 TEST(ExchangeTest, EachRarityHasItsSilver) {
