@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
+#include "screens/developer/testing.h"
 #include "screens/hud/display_manager.h"
 #include "screens/windows/pause_manager.h"
 
@@ -101,6 +102,11 @@ void PlayerInput::SetTouchInput(bool input) {
         EnableMobileButtons();
     } else {
         DisableTouchButtons();
+    }
+    // The developer's panel may have taken the touch controls away for good.
+    if (Testing::Instance && Testing::Instance->IsElementsDisable()) {
+        DisableJoystick();
+        ShowTouchButtons(false);
     }
 }
 

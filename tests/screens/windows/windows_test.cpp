@@ -90,6 +90,14 @@ TEST_F(WindowsTest, ThePauseWindowFreezesTheRunAndOffersTheWayOutThatSuitsTheSce
     Click("Pause/Layout/Frame/Content/Buttons/Lobby");
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
     EXPECT_EQ(Time::Scale(), 1);
+
+    // And from the lobby, to the main menu.
+    ASSERT_NO_FATAL_FAILURE(WaitForLevel());
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Click("Pause/Layout/Frame/Content/Buttons/MainMenu");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "Level_Menu"; }));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(WindowsTest, APauseIsIgnoredWhileTheGameIsFrozenAndAWindowOnTopClosesFirst) {
