@@ -1,3 +1,5 @@
+#include "entities/buffs/buff_so.h"
+#include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
@@ -123,6 +125,28 @@ TEST_F(WindowsTest, APauseIsIgnoredWhileTheGameIsFrozenAndAWindowOnTopClosesFirs
     UnplugGamepad();
     RunFrames(2);
     EXPECT_TRUE(Pause().GameIsPaused());
+}
+
+TEST_F(WindowsTest, TheBuffsHeldFillTheirSlotsInOrderAndTheRestStayEmpty) {
+    StartRun();
+    BuffableEntity& buffs = *Hero().GetComponent<BuffableEntity>();
+    buffs.AddBuff(&Assets::Load<BuffSO>("records/buffs/DamageBuff"));
+    buffs.AddBuff(&Assets::Load<BuffSO>("records/buffs/MaxHealthBuff"));
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    const Ref<Object> items = FindObject("Pause/Layout/Frame/Content/Settings/Buffs/Viewport/Items");
+    const auto label = [&](int slot) {
+        return items->Children()[slot]->Find("Label")->GetComponent<Text>()->GetText();
+    };
+    EXPECT_EQ(label(0), LocalizationSystem::GetLocalizedText("_BUFF_DAMAGE_DESC"));
+    EXPECT_EQ(label(1), LocalizationSystem::GetLocalizedText("_BUFF_MAX_HEALTH_DESC"));
+    EXPECT_EQ(items->Children()[0]->Find("Icon")->GetComponent<Image>()->GetSprite(),
+              Assets::Load<BuffSO>("records/buffs/DamageBuff").VisualizeSprite());
+    EXPECT_EQ(label(2), "");
+    EXPECT_FALSE(items->Children()[2]->Find("Icon")->GetComponent<Image>()->IsEnabled());
+
+    buffs.RemoveAllBuffs(true);
+    EXPECT_EQ(label(0), "");
 }
 
 TEST_F(WindowsTest, AVolumeSliderStopsAtTenPlacesAndClicksOncePerPlace) {
