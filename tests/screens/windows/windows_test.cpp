@@ -21,6 +21,7 @@
 #include "progression/record/player_loaded_manager.h"
 #include "screens/achievements/achievement_visual.h"
 #include "screens/developer/testing.h"
+#include "screens/widgets/cloud_transition_manager.h"
 #include "screens/windows/congratulations_layout_manager.h"
 #include "screens/windows/increase_coins_layout.h"
 #include "screens/windows/pause_manager.h"
@@ -379,6 +380,24 @@ TEST_F(WindowsTest, TheDeveloperPanelIsSeenOnlyWhenAskedForAndJumpsToAPhase) {
     Click("Developer/Safe/Panel/Revive");
     ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
     EXPECT_FALSE(HeroHealth().IsDead());
+}
+
+TEST_F(WindowsTest, TheLastBossLeadsThroughTheSummaryToTheLobbyWithHardMode) {
+    StartRun();
+    DungeonPhaseManager::Instance->SetDungeonPhase(DungeonPhase::Phase_5);
+    SkipLevel();
+    SkipLevel();
+    ASSERT_TRUE(Game().IsInBossLevel());
+    Game().NextDungeonPhase();
+    ASSERT_TRUE(RunUntil([] { return IsShown("Run Windows", "Summary/Frame/Content/Continue"); }, 30));
+    EXPECT_FALSE(CloudTransitionManager::Instance->IsShowingClouds()) << "the summary is not behind the curtain";
+    EXPECT_TRUE(Saved().HardModeUnlocked());
+    Press(Key::Escape);
+    EXPECT_TRUE(CongratulationsLayoutManager::Instance->IsShown()) << "the back key does not close it";
+    Click("Summary/Frame/Content/Continue");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+    RunSeconds(4);
+    EXPECT_TRUE(Scenes::FindNamed("Hard Door"));
 }
 
 TEST(ExchangeTest, EachRarityHasItsSilver) {
