@@ -1,6 +1,7 @@
 #include "screens/windows/congratulations_layout_manager.h"
 
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "dungeon/flow/game_manager.h"

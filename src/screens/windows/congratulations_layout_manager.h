@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/audio/action_type.h"
 #include "framework/ui_toolkit/focus/ui_element.h"
