@@ -233,9 +233,11 @@ TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {
     EXPECT_THAT(ShownTexts(), Contains("+ 40"));
     EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/CoinsGained/Silver/Offer"));
 
-    // Asked for twice before the first ad has paid.
+    // Asked for twice before the first ad has paid, and once after.
     Click("Death/Layout/Frame/Content/CoinsGained/Silver/Offer");
+    Scenes::FindNamed("CoinsGained")->GetComponent<IncreaseCoinsLayout>()->RewardCoins();
     ASSERT_NO_FATAL_FAILURE(WatchAd());
+    RunSeconds(1);
     Scenes::FindNamed("CoinsGained")->GetComponent<IncreaseCoinsLayout>()->RewardCoins();
     RunSeconds(12);
     EXPECT_EQ(Coins().GetSilverCoins(), silverAtStart + 80);
