@@ -402,6 +402,25 @@ TEST_F(WindowsTest, TheLastBossLeadsThroughTheSummaryToTheLobbyWithHardMode) {
     EXPECT_TRUE(Scenes::FindNamed("Hard Door"));
 }
 
+TEST_F(WindowsTest, TheCongratulationIsTypedByCharacters) {
+    StartRun();
+    LocalizationSystem::SetNewLanguage(Language::SPANISH);
+    Game().ShowCongratulationsEndGame();
+    const Text& typed = *Scenes::FindNamed("Congratulations")->GetComponent<Text>();
+    const std::string whole = LocalizationSystem::GetLocalizedText("_CONGRATS");
+    ASSERT_EQ(whole.rfind("\u00a1", 0), 0u) << "the text starts with a letter of two bytes";
+    int steps = 0;
+    for (std::string last; typed.GetText() != whole; RunFrames(1)) {
+        ASSERT_LT(steps, 2000);
+        if (typed.GetText() == last) continue;
+        last = typed.GetText();
+        ++steps;
+        EXPECT_EQ(Utf8::Encode(Utf8::Decode(last)), last);
+        EXPECT_EQ(whole.rfind(last, 0), 0u);
+    }
+    EXPECT_EQ(steps, std::ssize(Utf8::Decode(whole)) - 1);
+}
+
 TEST(ExchangeTest, EachRarityHasItsSilver) {
     EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Common), 15);
     EXPECT_EQ(ItemExchangeGroup::ExchangeFor(WeaponRarityType::Rare), 25);
