@@ -38,6 +38,10 @@ void AddEngineOptions(CLI::App& command, EngineOptions& options) {
     command.add_option("--seed", options.seed, "The same seed and input give the same game")->type_name("N");
 }
 
+void AddGameOptions(CLI::App& command, bool& developer) {
+    command.add_flag("--developer", developer, "Show the developer's panel in the lobby and the dungeon");
+}
+
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return std::filesystem::path(xdg) / "duskar";
