@@ -265,12 +265,18 @@ void Autoplayer::InDungeon() {
         lowestHealth[enemy.Get()] = before == _lowestHealth.end() ? health : std::min(health, before->second);
     }
     _lowestHealth = std::move(lowestHealth);
+    // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
+    // while her creatures live, is fought only when no other is in sight.
     const Entity* nearest = nullptr;
+    const auto isBetter = [&](const Entity& enemy) {
+        if (!nearest) return true;
+        const bool shielded = enemy.GetHealthSystem()->Invulnerable();
+        const bool nearestShielded = nearest->GetHealthSystem()->Invulnerable();
+        if (shielded != nearestShielded) return nearestShielded;
+        return Distance(enemy.Position(), here) < Distance(nearest->Position(), here);
+    };
     for (const Ref<Entity>& enemy : enemies) {
-        if (Distance(enemy->Position(), here) < SIGHT &&
-            (!nearest || Distance(enemy->Position(), here) < Distance(nearest->Position(), here))) {
-            nearest = enemy.Get();
-        }
+        if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy)) nearest = enemy.Get();
     }
 
     if (nearest) {
