@@ -20,14 +20,40 @@ void SkinEditorZoom::Describe(Fields<SkinEditorZoom>& fields) {
     fields.Required("contentRect", &SkinEditorZoom::_contentRect);
     fields.Required("leftDown", &SkinEditorZoom::_leftDown);
     fields.Required("upRight", &SkinEditorZoom::_upRight);
+    fields.Optional("boardFrom", &SkinEditorZoom::_boardFrom);
+    fields.Optional("boardTo", &SkinEditorZoom::_boardTo);
+    fields.Optional("leftPanel", &SkinEditorZoom::_leftPanel);
+    fields.Optional("rightPanel", &SkinEditorZoom::_rightPanel);
     fields.Action("ZoomIn", &SkinEditorZoom::ZoomIn);
     fields.Action("ZoomOut", &SkinEditorZoom::ZoomOut);
 }
 
 void SkinEditorZoom::Start() {
     _camOgPos = _cam->GetObject().Parent()->LocalPosition();
-    _baseCamSize = _cam->OrthographicSize() * _minCamSize;
+    _sceneCamSize = _cam->OrthographicSize();
+    _baseCamSize = _sceneCamSize * _minCamSize;
     SetCurrentStep(0);
+    FitToScreen();
+}
+
+void SkinEditorZoom::FitToScreen() {
+    if (!_boardFrom || !_boardTo || !_leftPanel || !_rightPanel) return;
+    const Vec2Int screen = _cam->PixelSize();
+    const Vec2 span(_leftPanel->ScreenRect().max.x, _rightPanel->ScreenRect().min.x);
+    if (screen == _fittedScreen && span == _fittedSpan) return;
+    _fittedScreen = screen;
+    _fittedSpan = span;
+    const float free = span.y - span.x;
+    if (free <= 0 || screen.y <= 0) return;
+
+    const Vec2 from = _boardFrom->Position();
+    const Vec2 to = _boardTo->Position();
+    const float size = std::max(_sceneCamSize, (to.x - from.x) * static_cast<float>(screen.y) / (2 * free));
+    const float pixelsPerUnit = static_cast<float>(screen.y) / (2 * size);
+    const float offCentre = (span.x + span.y) / 2 - static_cast<float>(screen.x) / 2;
+    _camOgPos.x = (from.x + to.x) / 2 - offCentre / pixelsPerUnit;
+    _baseCamSize = size * _minCamSize;
+    SetCurrentStep(_currentStep);
 }
 
 float SkinEditorZoom::Fraction() const {
@@ -47,6 +73,7 @@ void SkinEditorZoom::SetCurrentStep(int step) {
 }
 
 void SkinEditorZoom::Update() {
+    FitToScreen();
     if (!_scrollRect->GetObject().IsActive()) return;
     const Vec2 scroll = glm::clamp(_scrollRect->NormalizedPosition(), Vec2(0), Vec2(1));
     const Vec2 from = _leftDown->LocalPosition();

@@ -24,6 +24,9 @@ public:
 private:
     /// How far the step is between the first and the last, from 0 to 1.
     float Fraction() const;
+    /// Widens the first step's view until the board fits between the side panels, and centres it there; again
+    /// whenever the screen or the panels change.
+    void FitToScreen();
 
     Ref<Camera> _cam;
     /// The camera's height in view is divided by these, at the first and the last step.
@@ -38,9 +41,19 @@ private:
     Ref<RectTransform> _contentRect;
     Ref<Object> _leftDown;
     Ref<Object> _upRight;
+    /// The outer corners of the board, which the first step keeps clear of the side panels.
+    Ref<Object> _boardFrom;
+    Ref<Object> _boardTo;
+    Ref<RectTransform> _leftPanel;
+    Ref<RectTransform> _rightPanel;
     Vec3 _camOgPos{0};
+    /// The camera's size as the scene sets it, which fits the board's height.
+    float _sceneCamSize = 1;
     /// The camera's size at the first step.
     float _baseCamSize = 1;
+    /// The screen's size and the free span between the panels that the view was last fitted to.
+    Vec2Int _fittedScreen{0};
+    Vec2 _fittedSpan{0};
 };
 
 }  // namespace duskar
