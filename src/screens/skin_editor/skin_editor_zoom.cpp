@@ -8,6 +8,12 @@
 #include "platform/ui/widgets/scroll_view.h"
 
 namespace duskar {
+namespace {
+
+/// How many times the view may grow to take in the board after the camera has settled on whole screen pixels.
+constexpr int FIT_ATTEMPTS = 3;
+
+}  // namespace
 
 void SkinEditorZoom::Describe(Fields<SkinEditorZoom>& fields) {
     fields.Required("cam", &SkinEditorZoom::_cam);
@@ -24,34 +30,47 @@ void SkinEditorZoom::Describe(Fields<SkinEditorZoom>& fields) {
     fields.Optional("boardTo", &SkinEditorZoom::_boardTo);
     fields.Optional("leftPanel", &SkinEditorZoom::_leftPanel);
     fields.Optional("rightPanel", &SkinEditorZoom::_rightPanel);
+    fields.Optional("topPanel", &SkinEditorZoom::_topPanel);
+    fields.Optional("bottomPanel", &SkinEditorZoom::_bottomPanel);
     fields.Action("ZoomIn", &SkinEditorZoom::ZoomIn);
     fields.Action("ZoomOut", &SkinEditorZoom::ZoomOut);
 }
 
 void SkinEditorZoom::Start() {
     _camOgPos = _cam->GetObject().Parent()->LocalPosition();
-    _sceneCamSize = _cam->OrthographicSize();
-    _baseCamSize = _sceneCamSize * _minCamSize;
+    _baseCamSize = _cam->OrthographicSize() * _minCamSize;
     SetCurrentStep(0);
     FitToScreen();
 }
 
 void SkinEditorZoom::FitToScreen() {
-    if (!_boardFrom || !_boardTo || !_leftPanel || !_rightPanel) return;
+    if (!_boardFrom || !_boardTo || !_leftPanel || !_rightPanel || !_topPanel || !_bottomPanel) return;
     const Vec2Int screen = _cam->PixelSize();
-    const Vec2 span(_leftPanel->ScreenRect().max.x, _rightPanel->ScreenRect().min.x);
-    if (screen == _fittedScreen && span == _fittedSpan) return;
+    const Rect free{{_leftPanel->ScreenRect().max.x, _bottomPanel->ScreenRect().max.y},
+                    {_rightPanel->ScreenRect().min.x, _topPanel->ScreenRect().min.y}};
+    if (screen == _fittedScreen && free == _fittedFree) return;
     _fittedScreen = screen;
-    _fittedSpan = span;
-    const float free = span.y - span.x;
-    if (free <= 0 || screen.y <= 0) return;
-
+    _fittedFree = free;
     const Vec2 from = _boardFrom->Position();
     const Vec2 to = _boardTo->Position();
-    const float size = std::max(_sceneCamSize, (to.x - from.x) * static_cast<float>(screen.y) / (2 * free));
-    const float pixelsPerUnit = static_cast<float>(screen.y) / (2 * size);
-    const float offCentre = (span.x + span.y) / 2 - static_cast<float>(screen.x) / 2;
-    _camOgPos.x = (from.x + to.x) / 2 - offCentre / pixelsPerUnit;
+    const Vec2 board = to - from;
+    if (free.Size().x <= 0 || free.Size().y <= 0 || board.x <= 0 || board.y <= 0) return;
+
+    // The size that fits the board's width and height, grown again where the camera's whole-pixel zoom takes it in.
+    const Vec2 fits = board * static_cast<float>(screen.y) / (2.0f * free.Size());
+    float size = std::max(fits.x, fits.y);
+    Vec2 shown(0);
+    for (int attempt = 0; attempt < FIT_ATTEMPTS; ++attempt) {
+        _cam->SetOrthographicSize(size);
+        shown = _cam->WorldToScreen(to) - _cam->WorldToScreen(from);
+        const float over = std::max(shown.x / free.Size().x, shown.y / free.Size().y);
+        if (over <= 1) break;
+        size *= over;
+    }
+    const Vec2 pixelsPerUnit = shown / board;
+    const Vec2 offCentre = free.Center() - Vec2(screen) / 2.0f;
+    _camOgPos.x = (from.x + to.x) / 2 - offCentre.x / pixelsPerUnit.x;
+    _camOgPos.y = (from.y + to.y) / 2 - offCentre.y / pixelsPerUnit.y;
     _baseCamSize = size * _minCamSize;
     SetCurrentStep(_currentStep);
 }

@@ -24,7 +24,7 @@ public:
 private:
     /// How far the step is between the first and the last, from 0 to 1.
     float Fraction() const;
-    /// Widens the first step's view until the board fits between the side panels, and centres it there; again
+    /// Sizes the first step's view so that the board fits between the panels round it, and centres it there; again
     /// whenever the screen or the panels change.
     void FitToScreen();
 
@@ -41,19 +41,19 @@ private:
     Ref<RectTransform> _contentRect;
     Ref<Object> _leftDown;
     Ref<Object> _upRight;
-    /// The outer corners of the board, which the first step keeps clear of the side panels.
+    /// The outer corners of the board, which the first step keeps clear of the panels on its four sides.
     Ref<Object> _boardFrom;
     Ref<Object> _boardTo;
     Ref<RectTransform> _leftPanel;
     Ref<RectTransform> _rightPanel;
+    Ref<RectTransform> _topPanel;
+    Ref<RectTransform> _bottomPanel;
     Vec3 _camOgPos{0};
-    /// The camera's size as the scene sets it, which fits the board's height.
-    float _sceneCamSize = 1;
     /// The camera's size at the first step.
     float _baseCamSize = 1;
-    /// The screen's size and the free span between the panels that the view was last fitted to.
+    /// The screen's size and the free rectangle between the panels that the view was last fitted to.
     Vec2Int _fittedScreen{0};
-    Vec2 _fittedSpan{0};
+    Rect _fittedFree;
 };
 
 }  // namespace duskar

@@ -241,18 +241,26 @@ TEST_F(SkinEditorTest, ThePickToolTakesAColourOfThePicture) {
 }
 
 TEST_F(SkinEditorTest, BothPartsStayClearOfThePanelsOnNarrowAndWideScreens) {
-    for (const Vec2Int size : {Vec2Int(960, 720), Vec2Int(1280, 720), Vec2Int(1600, 720)}) {
+    for (const auto& [platform, size] :
+         {std::pair(PlatformKind::Desktop, Vec2Int(960, 720)), std::pair(PlatformKind::Desktop, Vec2Int(1280, 720)),
+          std::pair(PlatformKind::Phone, Vec2Int(1600, 720))}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        options.platform = platform;
         options.size = size;
         Launch();
         OpenEditor();
-        const float toolsEdge = RectTransform::Of(*FindObject("Safe/Tools")).ScreenRect().max.x;
-        const float coloursEdge = RectTransform::Of(*FindObject("Safe/Colours")).ScreenRect().min.x;
-        for (const Vec2Int corner : {Vec2Int(0, 0), Vec2Int(0, 47)})
-            EXPECT_GT(ScreenPointOf(Body(), corner).x, toolsEdge);
-        for (const Vec2Int corner : {Vec2Int(35, 0), Vec2Int(35, 47)}) {
-            EXPECT_LT(ScreenPointOf(Foot(), corner).x, coloursEdge);
+        const auto edge = [this](std::string_view panel) { return RectTransform::Of(*FindObject(panel)).ScreenRect(); };
+        const Rect free{{edge("Safe/Tools").max.x, edge("Safe/History").max.y},
+                        {edge("Safe/Colours").min.x, edge("Safe/Top").min.y}};
+        for (SkinEditorVisual* part : {&Body(), &Foot()}) {
+            for (const Vec2Int corner : {Vec2Int(0, 0), Vec2Int(35, 47)}) {
+                EXPECT_TRUE(free.Contains(ScreenPointOf(*part, corner))) << part->Suffix() << " " << corner.x;
+            }
         }
+        EXPECT_GT(Camera::Main()->WorldToScreen(Foot().GetObject().Position()).x -
+                      Camera::Main()->WorldToScreen(Body().GetObject().Position()).x,
+                  free.Size().x / 3)
+            << "the board fills the free space";
         // The top right cell of the foot takes paint.
         Stroke(Foot(), {{35, 47}});
         EXPECT_EQ(ColorAt(Foot(), {35, 47}), Picker().Selected());
