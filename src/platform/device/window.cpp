@@ -42,6 +42,8 @@ Window::Window(const WindowOptions& options) {
         // Wayland cannot work without that folder, and says so on the terminal if it is tried.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Through GLX, a driver that fails to load ends the program with a dump of X protocol; EGL reports it instead.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!hasVideo) Fail("Cannot open a window: no display was found");
