@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
+#include "screens/hud/display_manager.h"
 
 namespace duskar {
 
@@ -18,6 +19,9 @@ void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("img", &EnemyIndicator::_img);
     fields.Required("metersDistance", &EnemyIndicator::_metersDistance);
     fields.Optional("waypointOffset", &EnemyIndicator::_waypointOffset);
+    fields.Optional("hudMargins", &EnemyIndicator::_hudMargins);
+    fields.Optional("touchHudMargins", &EnemyIndicator::_touchHudMargins);
+    fields.Optional("topRightClearance", &EnemyIndicator::_topRightClearance);
 }
 
 void EnemyIndicator::Start() {
@@ -28,13 +32,15 @@ void EnemyIndicator::Start() {
 
 void EnemyIndicator::LateUpdate() {
     const Vec2 middle = _target->GetMiddleOffsetPos();
-    if (!IsOffScreen(middle, *_objetiveCamera)) {
+    const int meters = static_cast<int>(Distance(_playerPosition->Position(), middle));
+    // An enemy under the player's feet needs no pointing at, wherever the camera looks.
+    if (!IsOffScreen(middle, *_objetiveCamera) || meters <= 0) {
         Hide();
         return;
     }
     Show();
     PlaceMarker(_objetiveCamera->WorldToScreen(middle));
-    _metersDistance->SetText(fmt::format("{}m", static_cast<int>(Distance(_playerPosition->Position(), middle))));
+    _metersDistance->SetText(fmt::format("{}m", meters));
 }
 
 bool EnemyIndicator::IsOffScreen(Vec2 position, const Camera& camera) {
@@ -46,10 +52,24 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
     const auto canvas = _indicatorContainer->GetComponent<Canvas>();
     canvas->UpdateLayout();
 
+    const float scale = canvas->ScaleFactor();
     const Vec2 size = _img->GetRectTransform().Size();
-    const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * canvas->ScaleFactor();
+    const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * scale;
+    const bool touch = DisplayManager::Instance && DisplayManager::Instance->TouchInputActive();
+    const Vec4 hud = (touch ? _touchHudMargins : _hudMargins) * scale;
     const Rect screen = Screen::SafeArea();
-    _img->GetObject().SetPosition(glm::clamp(screenPoint, screen.min + margin, screen.max - margin));
+    Vec2 point =
+        glm::clamp(screenPoint, screen.min + margin + Vec2(hud.x, hud.y), screen.max - margin - Vec2(hud.z, hud.w));
+
+    // Out of the corner of the pause button and the minimap, by the shorter way: down its side or along its foot.
+    const Vec2 corner = screen.max - _topRightClearance * scale - margin;
+    if (point.x > corner.x && point.y > corner.y) {
+        if (point.x - corner.x < point.y - corner.y)
+            point.x = corner.x;
+        else
+            point.y = corner.y;
+    }
+    _img->GetObject().SetPosition(point);
 }
 
 }  // namespace duskar

@@ -30,6 +30,12 @@ private:
     Ref<Text> _metersDistance;
     /// In UI units: lets the marker nearer to the sides, and keeps it further from the top and the bottom.
     float _waypointOffset = 60;
+    /// In UI units, the HUD's own strips along the left, bottom, right and top, which the marker keeps clear of: with
+    /// the key hints, and with the touch controls.
+    Vec4 _hudMargins{0};
+    Vec4 _touchHudMargins{0};
+    /// In UI units from the top right corner: what the pause button and the minimap take there.
+    Vec2 _topRightClearance{0};
 
     Ref<Entity> _target;
     Ref<Camera> _objetiveCamera;
