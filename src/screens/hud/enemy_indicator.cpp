@@ -1,5 +1,9 @@
 #include "screens/hud/enemy_indicator.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "dungeon/flow/game_manager.h"
@@ -20,8 +24,9 @@ void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("metersDistance", &EnemyIndicator::_metersDistance);
     fields.Optional("waypointOffset", &EnemyIndicator::_waypointOffset);
     fields.Optional("hudMargins", &EnemyIndicator::_hudMargins);
-    fields.Optional("touchHudMargins", &EnemyIndicator::_touchHudMargins);
     fields.Optional("topRightClearance", &EnemyIndicator::_topRightClearance);
+    fields.Optional("touchBottomLeftClearance", &EnemyIndicator::_touchBottomLeftClearance);
+    fields.Optional("touchBottomRightClearance", &EnemyIndicator::_touchBottomRightClearance);
 }
 
 void EnemyIndicator::Start() {
@@ -43,6 +48,26 @@ void EnemyIndicator::LateUpdate() {
     _metersDistance->SetText(fmt::format("{}m", meters));
 }
 
+Vec2 EnemyIndicator::KeepOutOfCorners(Vec2 point, std::span<const Corner> corners) {
+    const auto inside = [&](Vec2 p) {
+        return std::ranges::any_of(corners, [&](const Corner& corner) {
+            const Vec2 depth = (p - corner.edge) * corner.side;
+            return depth.x > 0 && depth.y > 0;
+        });
+    };
+    for (const Corner& corner : corners) {
+        const Vec2 depth = (point - corner.edge) * corner.side;
+        if (depth.x <= 0 || depth.y <= 0) continue;
+        // It leaves by the shorter way, unless that leads into another corner's block.
+        Vec2 across = point, along = point;
+        across.x = corner.edge.x;
+        along.y = corner.edge.y;
+        if (depth.y < depth.x) std::swap(across, along);
+        point = inside(across) && !inside(along) ? along : across;
+    }
+    return point;
+}
+
 bool EnemyIndicator::IsOffScreen(Vec2 position, const Camera& camera) {
     return !Rect{Vec2(0), Vec2(1)}.Contains(camera.WorldToViewport(position));
 }
@@ -55,21 +80,21 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
     const float scale = canvas->ScaleFactor();
     const Vec2 size = _img->GetRectTransform().Size();
     const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * scale;
-    const bool touch = DisplayManager::Instance && DisplayManager::Instance->TouchInputActive();
-    const Vec4 hud = (touch ? _touchHudMargins : _hudMargins) * scale;
+    const Vec4 hud = _hudMargins * scale;
     const Rect screen = Screen::SafeArea();
     Vec2 point =
         glm::clamp(screenPoint, screen.min + margin + Vec2(hud.x, hud.y), screen.max - margin - Vec2(hud.z, hud.w));
 
-    // Out of the corner of the pause button and the minimap, by the shorter way: down its side or along its foot.
-    const Vec2 corner = screen.max - _topRightClearance * scale - margin;
-    if (point.x > corner.x && point.y > corner.y) {
-        if (point.x - corner.x < point.y - corner.y)
-            point.x = corner.x;
-        else
-            point.y = corner.y;
+    const auto corner = [&](Vec2 side, Vec2 clearance) {
+        const Vec2 at{side.x > 0 ? screen.max.x : screen.min.x, side.y > 0 ? screen.max.y : screen.min.y};
+        return Corner{at - side * (clearance * scale + margin), side};
+    };
+    std::vector<Corner> corners{corner({1, 1}, _topRightClearance)};
+    if (DisplayManager::Instance && DisplayManager::Instance->TouchInputActive()) {
+        corners.push_back(corner({-1, -1}, _touchBottomLeftClearance));
+        corners.push_back(corner({1, -1}, _touchBottomRightClearance));
     }
-    _img->GetObject().SetPosition(point);
+    _img->GetObject().SetPosition(KeepOutOfCorners(point, corners));
 }
 
 }  // namespace duskar

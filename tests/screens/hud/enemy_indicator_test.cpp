@@ -19,22 +19,32 @@ protected:
 };
 
 TEST_F(EnemyIndicatorTest, MarkersPointFromTheFreePartOfTheScreen) {
-    const Rect hud[] = {ScreenRectOf("Gameplay/HUD/Safe/Status"), ScreenRectOf("Gameplay/HUD/Safe/KeyHints"),
-                        ScreenRectOf("Gameplay/Minimap/Safe Area/Frame")};
-    const Ref<EnemyAI> enemy = SpawnEnemy("plains/bandit", {3, 0});
-    Camera::Main()->GetObject().Parent()->GetComponent<VirtualCamera>()->SetEnabled(false);
-    // The camera moves away from the enemy, so that it lies out of view on that side.
-    for (Vec2 side : {Vec2(40, 0), Vec2(-40, 0), Vec2(0, 30), Vec2(0, -30), Vec2(-40, 30), Vec2(40, 30), Vec2(40, 12),
-                      Vec2(40, -30)}) {
-        Camera::Main()->GetObject().SetPosition(enemy->GetObject().Position() - side);
-        RunFrames(2);
-        const Ref<Object> marker = MarkerOf(enemy);
-        ASSERT_TRUE(marker->IsActive()) << side.x << ", " << side.y;
-        const Rect shown = RectTransform::Of(*marker).ScreenRect();
-        const Rect label = RectTransform::Of(*marker->Find("Distance")).ScreenRect();
-        EXPECT_TRUE(Screen::SafeArea().Contains(shown.min) && Screen::SafeArea().Contains(label.max));
-        for (const Rect& part : hud) {
-            EXPECT_FALSE(part.Overlaps(shown) || part.Overlaps(label)) << "to " << side.x << ", " << side.y;
+    for (bool phone : {false, true}) {
+        if (phone) RelaunchAsPhone();
+        std::vector<Rect> hud{ScreenRectOf("Gameplay/HUD/Safe/Status"),
+                              ScreenRectOf("Gameplay/Minimap/Safe Area/Frame")};
+        for (const char* part : {"KeyHints", "Joystick/Base", "ShootButton", "SwapButton", "InteractButton"}) {
+            const Ref<Object> shown = Scenes::FindPath(std::string("Gameplay/HUD/Safe/") + part);
+            if (shown->IsActive()) hud.push_back(RectTransform::Of(*shown).ScreenRect());
+        }
+        ASSERT_GE(hud.size(), 3u);
+
+        const Ref<EnemyAI> enemy = SpawnEnemy("plains/bandit", {3, 0});
+        Camera::Main()->GetObject().Parent()->GetComponent<VirtualCamera>()->SetEnabled(false);
+        // The camera moves away from the enemy, so that it lies out of view on that side.
+        for (Vec2 side : {Vec2(40, 0), Vec2(-40, 0), Vec2(0, 30), Vec2(0, -30), Vec2(-40, 30), Vec2(40, 30),
+                          Vec2(40, 12), Vec2(40, -30), Vec2(-40, -30), Vec2(-12, -30), Vec2(12, -30)}) {
+            Camera::Main()->GetObject().SetPosition(enemy->GetObject().Position() - side);
+            RunFrames(2);
+            const Ref<Object> marker = MarkerOf(enemy);
+            ASSERT_TRUE(marker->IsActive()) << side.x << ", " << side.y;
+            const Rect shown = RectTransform::Of(*marker).ScreenRect();
+            const Rect label = RectTransform::Of(*marker->Find("Distance")).ScreenRect();
+            EXPECT_TRUE(Screen::SafeArea().Contains(shown.min) && Screen::SafeArea().Contains(label.max));
+            for (const Rect& part : hud) {
+                EXPECT_FALSE(part.Overlaps(shown) || part.Overlaps(label))
+                    << (phone ? "phone" : "desktop") << ", to " << side.x << ", " << side.y;
+            }
         }
     }
 }
