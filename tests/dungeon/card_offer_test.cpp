@@ -5,7 +5,9 @@
 #include "dungeon/generation/loading_manager.h"
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
+#include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "support/game/run_test.h"
 
@@ -152,6 +154,24 @@ TEST_F(CardOfferTest, AFourthBuffTakesThePlaceOfOneHeldWhichCanBeOfferedAgain) {
     Open();
     EXPECT_EQ(Row(), Held());
     EXPECT_THAT(Offered(), testing::UnorderedElementsAre(offered[0], offered[2], before[0]));
+}
+
+TEST_F(CardOfferTest, TheOfferFillsASquarerScreenAsItDoesAWideOne) {
+    KeepBuffs(6);
+    Start();
+    for (int i = 0; i < 3; ++i) Take("Card 1");
+    for (Vec2 size : {Vec2(1280, 720), Vec2(1024, 768), Vec2(1600, 720)}) {
+        Screen::SetResolution(size);
+        Open();
+        const Rect screen{Vec2(0), size};
+        for (const char* name : {"Card 1", "Card 3", "Held 1", "Held 3", "Footer/Continue"}) {
+            const Rect shown = RectTransform::Of(*FindObject(name)).ScreenRect();
+            EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max)) << name << " at " << size.x;
+        }
+        const float cardHeight = RectTransform::Of(*FindObject("Card 1")).ScreenRect().Size().y;
+        EXPECT_GT(cardHeight / size.y, 0.45f) << "at " << size.x << " x " << size.y;
+        PhaseBuffManager::Instance->HideBuffs(true);
+    }
 }
 
 TEST_F(CardOfferTest, ALostBuffLeavesTheRowAndFreesItsSlot) {

@@ -3,10 +3,12 @@
 #include "entities/buffs/buff_so.h"
 #include "entities/profile/entity_profile_so.h"
 #include "framework/localization/localization_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text/text.h"
 #include "progression/achievements/achievement_pop_up.h"
 #include "progression/records_test.h"
 #include "progression/shops/item_shop_so.h"
+#include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
 namespace {
@@ -86,6 +88,27 @@ TEST_F(AchievementsTest, PopUpsTakeTurnsThroughAPauseAndASceneChange) {
         EXPECT_FALSE(Achievements().HasNotPopUps());
     }
     EXPECT_TRUE(RunUntil([] { return Achievements().HasNotPopUps(); }));
+}
+
+TEST_F(AchievementsTest, PopUpWaitsForTheCurtainToOpenAndStaysUnderIt) {
+    LoadSceneText("objects: [{use: templates/scenes/services}, {use: templates/scenes/interface}]");
+    WaitUntilLoaded();
+    CloudTransitionManager& curtain = *CloudTransitionManager::Instance;
+    EXPECT_LT(Achievements().GetObject().Find("Canvas")->GetComponent<Canvas>()->DrawOrder(),
+              curtain.GetComponent<Canvas>()->DrawOrder());
+
+    curtain.ShowClouds(true);
+    Achievements().UnlockAchievement("NO_HIT_PHASE", 1);
+    const Rect screen = RectTransform::Of(*Achievements().GetObject().Find("Canvas")).ScreenRect();
+    RunSeconds(3);
+    EXPECT_FALSE(screen.Overlaps(PopUpLabel("Description")->GetRectTransform().ScreenRect())) << "slid in unseen";
+    EXPECT_FALSE(Achievements().HasNotPopUps());
+
+    curtain.ShowClouds(false);
+    ASSERT_TRUE(RunUntil([&] { return !curtain.IsShowingClouds(); }));
+    RunSeconds(1);
+    EXPECT_TRUE(screen.Contains(PopUpLabel("Title")->GetRectTransform().ScreenRect().max));
+    EXPECT_EQ(PopUpLabel("Title")->GetText(), "Not a Scratch");
 }
 
 TEST_F(AchievementsTest, OneDisabledOnMobileUnlocksSilently) {

@@ -7,8 +7,17 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
+#include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
+namespace {
+
+/// The curtain hides whatever the pop-up would say while a scene changes.
+bool CurtainIsOpen() {
+    return !CloudTransitionManager::Instance || !CloudTransitionManager::Instance->IsShowingClouds();
+}
+
+}  // namespace
 
 void AchievementPopUp::Describe(Fields<AchievementPopUp>& fields) {
     fields.Required("titleTextMesh", &AchievementPopUp::_titleTextMesh);
@@ -31,9 +40,14 @@ void AchievementPopUp::ShowPopUp(const AchievementDefinition& definition) {
         _achievementsToShow.push(definition);
         return;
     }
-    if (AudioManager::Instance) AudioManager::Instance->PlaySound(ActionType::Achievement);
     SetPopUpData(definition);
     GetObject().SetActive(true);
+    StartRoutine(IAnimateOnceUncovered());
+}
+
+Routine AchievementPopUp::IAnimateOnceUncovered() {
+    co_await Until(&CurtainIsOpen);
+    if (AudioManager::Instance) AudioManager::Instance->PlaySound(ActionType::Achievement);
     AnimatePopUp();
 }
 

@@ -18,13 +18,14 @@ public:
     static void Describe(Fields<AchievementPopUp>& fields);
     void OnCreate() override;
 
-    /// Waits its turn while another is showing.
+    /// Waits its turn while another is showing, and for the curtain to open while that covers the screen.
     void ShowPopUp(const AchievementDefinition& definition);
     bool IsShowing() const { return GetObject().IsSwitchedOn(); }
     bool HasPopUpsInQueue() const { return !_achievementsToShow.empty(); }
 
 private:
     void SetPopUpData(const AchievementDefinition& definition) const;
+    Routine IAnimateOnceUncovered();
     void AnimatePopUp();
     void HidePopUp();
 

@@ -29,7 +29,8 @@ void BossPresentation::OnCreate() {
 
 void BossPresentation::SetProperties(const BossProfileSO& profile) {
     _bossProfileSO = &profile;
-    _bossNameTxt->SetText(profile.name);
+    _bossNameTxt->SetText(profile.bossNameKey.empty() ? profile.name
+                                                      : LocalizationSystem::GetLocalizedText(profile.bossNameKey));
     _bossSubTxt->SetText(LocalizationSystem::GetLocalizedText(profile.bossSubnameKey));
     _characterImage->SetSprite(profile.bossSplashArt);
     _characterImage->GetRectTransform().SetPivot(profile.pivotSplashArt);

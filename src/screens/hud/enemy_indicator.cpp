@@ -1,5 +1,9 @@
 #include "screens/hud/enemy_indicator.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "dungeon/flow/game_manager.h"
@@ -10,6 +14,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
+#include "screens/hud/display_manager.h"
 
 namespace duskar {
 
@@ -18,6 +23,10 @@ void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("img", &EnemyIndicator::_img);
     fields.Required("metersDistance", &EnemyIndicator::_metersDistance);
     fields.Optional("waypointOffset", &EnemyIndicator::_waypointOffset);
+    fields.Optional("hudMargins", &EnemyIndicator::_hudMargins);
+    fields.Optional("topRightClearance", &EnemyIndicator::_topRightClearance);
+    fields.Optional("touchBottomLeftClearance", &EnemyIndicator::_touchBottomLeftClearance);
+    fields.Optional("touchBottomRightClearance", &EnemyIndicator::_touchBottomRightClearance);
 }
 
 void EnemyIndicator::Start() {
@@ -28,13 +37,35 @@ void EnemyIndicator::Start() {
 
 void EnemyIndicator::LateUpdate() {
     const Vec2 middle = _target->GetMiddleOffsetPos();
-    if (!IsOffScreen(middle, *_objetiveCamera)) {
+    const int meters = static_cast<int>(Distance(_playerPosition->Position(), middle));
+    // An enemy under the player's feet needs no pointing at, wherever the camera looks.
+    if (!IsOffScreen(middle, *_objetiveCamera) || meters <= 0) {
         Hide();
         return;
     }
     Show();
     PlaceMarker(_objetiveCamera->WorldToScreen(middle));
-    _metersDistance->SetText(fmt::format("{}m", static_cast<int>(Distance(_playerPosition->Position(), middle))));
+    _metersDistance->SetText(fmt::format("{}m", meters));
+}
+
+Vec2 EnemyIndicator::KeepOutOfCorners(Vec2 point, std::span<const Corner> corners) {
+    const auto inside = [&](Vec2 p) {
+        return std::ranges::any_of(corners, [&](const Corner& corner) {
+            const Vec2 depth = (p - corner.edge) * corner.side;
+            return depth.x > 0 && depth.y > 0;
+        });
+    };
+    for (const Corner& corner : corners) {
+        const Vec2 depth = (point - corner.edge) * corner.side;
+        if (depth.x <= 0 || depth.y <= 0) continue;
+        // It leaves by the shorter way, unless that leads into another corner's block.
+        Vec2 across = point, along = point;
+        across.x = corner.edge.x;
+        along.y = corner.edge.y;
+        if (depth.y < depth.x) std::swap(across, along);
+        point = inside(across) && !inside(along) ? along : across;
+    }
+    return point;
 }
 
 bool EnemyIndicator::IsOffScreen(Vec2 position, const Camera& camera) {
@@ -46,10 +77,24 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
     const auto canvas = _indicatorContainer->GetComponent<Canvas>();
     canvas->UpdateLayout();
 
+    const float scale = canvas->ScaleFactor();
     const Vec2 size = _img->GetRectTransform().Size();
-    const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * canvas->ScaleFactor();
+    const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * scale;
+    const Vec4 hud = _hudMargins * scale;
     const Rect screen = Screen::SafeArea();
-    _img->GetObject().SetPosition(glm::clamp(screenPoint, screen.min + margin, screen.max - margin));
+    Vec2 point =
+        glm::clamp(screenPoint, screen.min + margin + Vec2(hud.x, hud.y), screen.max - margin - Vec2(hud.z, hud.w));
+
+    const auto corner = [&](Vec2 side, Vec2 clearance) {
+        const Vec2 at{side.x > 0 ? screen.max.x : screen.min.x, side.y > 0 ? screen.max.y : screen.min.y};
+        return Corner{at - side * (clearance * scale + margin), side};
+    };
+    std::vector<Corner> corners{corner({1, 1}, _topRightClearance)};
+    if (DisplayManager::Instance && DisplayManager::Instance->TouchInputActive()) {
+        corners.push_back(corner({-1, -1}, _touchBottomLeftClearance));
+        corners.push_back(corner({1, -1}, _touchBottomRightClearance));
+    }
+    _img->GetObject().SetPosition(KeepOutOfCorners(point, corners));
 }
 
 }  // namespace duskar

@@ -2,9 +2,12 @@
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/health/health_system.h"
+#include "entities/profile/entity_profile_so.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/localization/localization_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
+#include "screens/boss/boss_manager_ui.h"
 #include "screens/boss/boss_presentation.h"
 #include "support/game/boss_test.h"
 
@@ -49,6 +52,23 @@ TEST_F(BossHudTest, TimeRunsDownToTheCardWhichGivesTheFightBack) {
     EXPECT_FALSE(IsCardShown()) << "so that the next boss's card plays from its start";
 }
 
+TEST_F(BossHudTest, EveryBossIsIntroducedByItsNameInThePlayersLanguage) {
+    for (const std::string& path : Assets::ListRecords("records/bosses")) {
+        if (path.ends_with("/base")) continue;
+        const auto& kind = Assets::Load<BossProfileSO>(path);
+        for (Language language : EnumValues<Language>()) {
+            const std::string shown = LocalizationSystem::GetLocalizedText(kind.bossNameKey, language);
+            EXPECT_THAT(shown, Not(testing::AnyOf("", kind.bossNameKey, HasSubstr("NO HAY TRADUCCION")))) << path;
+        }
+    }
+
+    LocalizationSystem::SetLanguage(Language::SPANISH);
+    MeetBoss("dragon");
+    ASSERT_TRUE(RunUntil(IsCardShown));
+    EXPECT_THAT(ShownTexts(), Contains("Dragón"));
+    EXPECT_THAT(ShownTexts(), Contains("Terror de las praderas"));
+}
+
 TEST_F(BossHudTest, TheBossMusicFollowsTheIntroductionInScaledTime) {
     MeetBoss("goblin");
     const DungeonPhaseSO& phase = *DungeonPhaseManager::GetDungeon();
@@ -69,6 +89,14 @@ TEST_F(BossHudTest, TheBarsShowWhatIsLeftAndTheWindBlowsAfterTheBoss) {
     EXPECT_THAT(ShownTexts(), Contains(std::to_string(health.Health())));
     EXPECT_THAT(ShownTexts(), Contains("0")) << "an empty shield";
     EXPECT_THAT(ShownTexts(), Not(Contains(HasSubstr(std::to_string(health.MaxHealth())))));
+
+    EntityStats unshielded = *health.GetEntityStats();
+    unshielded.maxShield = 0;
+    health.SetEntityStats(&unshielded);
+    BossManagerUI::Instance->UpdateAllBars();
+    RunFrames(1);
+    EXPECT_THAT(ShownTexts(), Not(Contains("0"))) << "no bar for a shield that the boss never had";
+    EXPECT_THAT(ShownTexts(), Contains(std::to_string(health.Health())));
 
     health.KillEntity();
     const AudioClip* wind = AudioManager::GetAudioClip(ActionType::WindAfterBoss);
