@@ -71,8 +71,6 @@ void BossManagerUI::UpdateAllBars() {
     if (!_healthSystem) return;
     ShowValue(_healthContainer, _healthSystem->Health(), _healthSystem->MaxHealth());
     ShowValue(_shieldContainer, _healthSystem->Shield(), _healthSystem->MaxShield());
-    // A boss that never had a shield has no bar for one; a shield that is only broken stays, empty.
-    _shieldContainer.fillBar->GetObject().Parent()->SetActive(_healthSystem->MaxShield() > 0);
 }
 
 void BossManagerUI::ShowCard() {
