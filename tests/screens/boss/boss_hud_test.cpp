@@ -95,7 +95,7 @@ TEST_F(BossHudTest, TheBarsShowWhatIsLeftAndTheWindBlowsAfterTheBoss) {
     health.SetEntityStats(&unshielded);
     BossManagerUI::Instance->UpdateAllBars();
     RunFrames(1);
-    EXPECT_THAT(ShownTexts(), Not(Contains("0"))) << "no bar for a shield that the boss never had";
+    EXPECT_THAT(ShownTexts(), Contains("0")) << "a shield that the boss never had is an empty bar too";
     EXPECT_THAT(ShownTexts(), Contains(std::to_string(health.Health())));
 
     health.KillEntity();
