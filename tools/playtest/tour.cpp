@@ -11,9 +11,18 @@
 #include "dungeon/props/on_trigger_action.h"
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
+#include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "game_state.h"
+#include "platform/render/camera/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
+#include "progression/shops/item_shop_so.h"
 #include "screens/boss/boss_presentation.h"
+#include "screens/cutscenes/cutscene_manager.h"
+#include "screens/lobby/iap_shop_ui.h"
+#include "screens/lobby/shop_lobby_ui.h"
 
 namespace duskar {
 namespace {
@@ -50,6 +59,29 @@ std::vector<Stop> Stops() {
     constexpr float NEAR = 8;
     constexpr float HURT_BOSS = 0.75f;
     return {
+        {[]() -> std::optional<std::string> {
+             const Ref<Object> screen = Scenes::FindPath("Launch/LaunchScreen");
+             if (screen && screen->IsActive()) return "launch";
+             return {};
+         },
+         0.5f},
+        // Each slide of the opening, once its caption is written out.
+        {[slide = 0, image = SpritePtr(), caption = std::string()]() mutable -> std::optional<std::string> {
+             if (Scenes::ActiveName() != "SC_IntroGame" || !CutsceneManager::Instance ||
+                 !CutsceneManager::Instance->GetObject().IsActive()) {
+                 return {};
+             }
+             const Ref<Object> shown = Scenes::FindPath("Cutscene/Slide");
+             const Ref<Object> written = Scenes::FindPath("Cutscene/Caption/Text");
+             if (!shown || !written) return {};
+             const SpritePtr& now = shown->GetComponent<Image>()->GetSprite();
+             if (now && now != image) ++slide;
+             image = now;
+             const std::string& text = written->GetComponent<Text>()->GetText();
+             if (text.empty() || std::exchange(caption, text) != text) return {};
+             return fmt::format("intro-slide-{}", slide);
+         },
+         0.5f},
         {[]() -> std::optional<std::string> {
              if (Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning() && Driver::ButtonNames().empty())
                  return "lobby";
@@ -119,6 +151,230 @@ std::vector<Stop> Stops() {
     };
 }
 
+/// The pictures of a tour, each taken once.
+class Album {
+public:
+    Album(Driver& driver, std::filesystem::path folder) : _driver(driver), _folder(std::move(folder)) {}
+
+    bool Has(const std::string& name) const { return _taken.contains(name); }
+
+    void Take(const std::string& name) {
+        if (!_taken.insert(name).second) return;
+        const std::filesystem::path file = _folder / (name + ".png");
+        _driver.SaveScreenshot(file);
+        std::cout << file.string() << '\n';
+    }
+
+    size_t Size() const { return _taken.size(); }
+
+private:
+    Driver& _driver;
+    std::filesystem::path _folder;
+    std::set<std::string> _taken;
+};
+
+/// What a player opens by themselves before the first run: the menu's windows, the opening, every stand of the lobby
+/// and the skin editor. It presses only what is on screen, by name, and walks to the stands.
+class Errands {
+public:
+    Errands(Driver& driver, Autoplayer& bot, Album& album) : _driver(driver), _bot(bot), _album(album) {}
+
+    /// False, with the reason in `failure`, if a screen did not come.
+    bool Run() {
+        return Menu() && Opening() && Lobby() && SkinEditor() && Until("the lobby after the editor", [] {
+                   return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning();
+               });
+    }
+
+    std::string failure;
+
+private:
+    static constexpr float WAIT_SECONDS = 30;
+    /// Long enough for a window's opening tween and for its texts to settle.
+    static constexpr float LOOK_SECONDS = 1;
+
+    void Frame() {
+        _driver.Frame();
+        if (_bot.onFrame) _bot.onFrame();
+    }
+
+    void Look(float seconds = LOOK_SECONDS) {
+        for (float until = _driver.GameSeconds() + seconds; _driver.GameSeconds() < until;) Frame();
+    }
+
+    bool Until(std::string_view what, const std::function<bool()>& condition, float seconds = WAIT_SECONDS) {
+        for (float until = _driver.GameSeconds() + seconds; !condition(); Frame()) {
+            if (_driver.GameSeconds() > until) {
+                failure = fmt::format("{} did not come", what);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Shown(std::string_view button) { return static_cast<bool>(Driver::FindButton(button)); }
+
+    /// Presses a shown button, waiting for it if it is on its way.
+    bool Press(std::string_view button) {
+        if (!Until(button, [&] { return Shown(button); })) return false;
+        const Ref<Object> found = Driver::FindButton(button);
+        if (!_driver.Click(*found)) {
+            failure = fmt::format("{} cannot be clicked", button);
+            return false;
+        }
+        return true;
+    }
+
+    /// Opens what `button` leads to, where `shows` names a button that it has, and takes its picture.
+    bool Open(std::string_view button, std::string_view shows, const std::string& picture) {
+        if (!Press(button) || !Until(shows, [&] { return Shown(shows); })) return false;
+        Look();
+        _album.Take(picture);
+        return true;
+    }
+
+    bool PopupGone() {
+        return Until("the end of the popup", [this] {
+            const bool hidden =
+                !Varnis::MessagePopupUIBase::Instance || !Varnis::MessagePopupUIBase::Instance->IsShown();
+            return hidden && !Shown("Positive") && !Shown("Negative");
+        });
+    }
+
+    bool NoWindow() {
+        return Until("the closing of every window", [] { return Driver::ButtonNames().empty(); });
+    }
+
+    bool Menu() {
+        if (!Until(
+                "the main menu", [&] { return Shown("Title/Buttons/Play"); }, 2 * WAIT_SECONDS))
+            return false;
+        Look();
+        _album.Take("main-menu");
+        return Open("Title/Buttons/Options", "Erase", "options") && Open("Erase", "Positive", "erase-data-question") &&
+               Press("Negative") && PopupGone() && Press("Close") && Press("Title/Buttons/Play");
+    }
+
+    bool Opening() {
+        return Until("the opening", [] { return Scenes::ActiveName() == "SC_IntroGame"; }) &&
+               Until(
+                   "the lobby", [] { return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning(); },
+                   4 * WAIT_SECONDS);
+    }
+
+    /// Walks up to a stand and uses it; its window shows `shows`.
+    bool Visit(std::string_view stand, Vec2 offset, std::string_view shows, const std::string& picture) {
+        const Ref<Object> found = Scenes::FindPath(fmt::format("Stands/{}", stand));
+        if (!found) {
+            failure = fmt::format("the lobby has no {}", stand);
+            return false;
+        }
+        if (!_bot.WalkTo(found->Position() + offset, WAIT_SECONDS)) {
+            failure = fmt::format("the player did not reach the {}", stand);
+            return false;
+        }
+        Look(0.3f);
+        _bot.Interact();
+        if (!Until(shows, [&] { return Shown(shows); })) return false;
+        Look();
+        _album.Take(picture);
+        return true;
+    }
+
+    bool CloseWindow() { return Press("Close") && NoWindow(); }
+
+    /// The question about advertising, which the lobby asks on the first visit.
+    bool Consent() {
+        Look(2 * LOOK_SECONDS);
+        if (Shown("Refuse") && !Press("Refuse")) return false;
+        return NoWindow();
+    }
+
+    /// The offers of the shop wholly in sight, where a click reaches them.
+    std::vector<Ref<ItemShopUI>> Offers() const {
+        std::vector<Ref<ItemShopUI>> shown;
+        for (Ref<ItemShopUI>& offer : Scenes::FindComponents<ItemShopUI>()) {
+            Object* items = offer->GetObject().RawParent();
+            Object* viewport = items ? items->RawParent() : nullptr;
+            if (!offer->GetItemShopSO() || !viewport || !_driver.PointOf(offer->GetObject())) continue;
+            const Rect cell = RectTransform::Of(offer->GetObject()).ScreenRect();
+            const Rect sight = RectTransform::Of(*viewport).ScreenRect();
+            if (sight.Contains(cell.min) && sight.Contains(cell.max)) shown.push_back(std::move(offer));
+        }
+        return shown;
+    }
+
+    /// At the alchemist: a buff too dear leads to the coins shop.
+    bool Purchases() {
+        std::vector<Ref<ItemShopUI>> offers = Offers();
+        const auto dearest = std::ranges::max_element(
+            offers, {}, [](const Ref<ItemShopUI>& offer) { return offer->GetItemShopSO()->cost; });
+        if (dearest == offers.end()) {
+            failure = "the alchemist has nothing in sight";
+            return false;
+        }
+        _driver.Click((*dearest)->GetObject());
+        if (!Until("the coins question", [&] { return Shown("Positive"); })) return false;
+        Look();
+        _album.Take("not-enough-coins");
+        if (!Press("Positive") || !PopupGone() ||
+            !Until("the coins shop", [] { return IAPShopUI::Instance->IsOpen(); }))
+            return false;
+        Look();
+        _album.Take("coins-shop");
+        if (!Press("Close") || !NoWindow()) return false;
+        return true;
+    }
+
+    bool Lobby() {
+        constexpr Vec2 COUNTER{0, -1.2f};
+        return Consent() && Visit("Smith", COUNTER, "Close", "shop-smith") && CloseWindow() &&
+               Visit("Merchant", COUNTER, "Close", "shop-merchant") && CloseWindow() &&
+               Visit("Alchemist", COUNTER, "Close", "shop-alchemist") && Purchases() &&
+               Visit("Scholar", {0, -0.8f}, "Close", "book") && CloseWindow() &&
+               Visit("Closet", {0.6f, -0.6f}, "Close", "closet") && CloseWindow() &&
+               Visit("Rowan Podium", {0, 0}, "Close", "character-stand") && CloseWindow() &&
+               Visit("Pup Bed", {0, -0.4f}, "Close", "pet-stand") && CloseWindow() &&
+               Visit("Painter", {-0.5f, -0.5f}, "SkinEditor", "painter") && Press("SkinEditor");
+    }
+
+    bool SkinEditor() {
+        return Until("the skin editor", [] { return Scenes::ActiveName() == "SC_SkinEditor"; }) &&
+               Until("the editor's tools", [&] { return Shown("Tools/Paint"); }) && Paint() &&
+               Type("Top/Name", "TOUR") && Open("Top/Save", "Positive", "skin-editor-save-question") &&
+               Open("Positive", "Positive", "skin-editor-saved") && Press("Positive") && PopupGone() &&
+               Type("Top/LoadName", "TOUR") && Open("Top/Load", "Positive", "skin-editor-loaded") &&
+               Press("Positive") && PopupGone() && Press("Top/Back");
+    }
+
+    /// A few cells of the body in a colour of the palette, by pointer.
+    bool Paint() {
+        if (!Press("Tools/Paint")) return false;
+        const Ref<Object> body = Scenes::FindPath("Board/Body");
+        const Ref<Camera> camera = Camera::Main();
+        if (!body || !camera) {
+            failure = "the editor has no body to paint";
+            return false;
+        }
+        constexpr Vec2 CELLS[] = {{-0.1f, 0.1f}, {0, 0.1f}, {0.1f, 0.1f}, {0, 0}, {0, -0.1f}};
+        for (const Vec2 cell : CELLS) _driver.ClickAt(camera->WorldToScreen(body->Position() + cell));
+        Look();
+        _album.Take("skin-editor");
+        return true;
+    }
+
+    bool Type(std::string_view field, std::string_view text) {
+        if (!Press(field)) return false;
+        _driver.Send(TextEvent{std::string(text)});
+        Frame();
+        return true;
+    }
+
+    Driver& _driver;
+    Autoplayer& _bot;
+    Album& _album;
+};
+
 }  // namespace
 
 int RunTour(const EngineOptions& options, const TourOptions& tour) {
@@ -132,23 +388,23 @@ int RunTour(const EngineOptions& options, const TourOptions& tour) {
     const std::vector<Stop> stops = Stops();
     std::vector<std::optional<std::string>> shown(stops.size());
     std::vector<float> since(stops.size(), 0);
-    std::set<std::string> taken;
+    Album album(driver, tour.folder);
     Autoplayer bot(driver, {.hard = false, .assisted = true});
     bot.onFrame = [&] {
         for (size_t i = 0; i < stops.size(); ++i) {
             const std::optional<std::string> name = stops[i].showing();
             if (name != shown[i]) since[i] = driver.GameSeconds();
             shown[i] = name;
-            if (!name || taken.contains(*name) || driver.GameSeconds() - since[i] < stops[i].holdSeconds) continue;
-            const std::filesystem::path file = tour.folder / (*name + ".png");
-            driver.SaveScreenshot(file);
-            taken.insert(*name);
-            std::cout << file.string() << '\n';
+            if (!name || album.Has(*name) || driver.GameSeconds() - since[i] < stops[i].holdSeconds) continue;
+            album.Take(*name);
         }
     };
-    const bool played = bot.Play();
-    if (!played) std::cerr << "The tour stopped: " << bot.Whereabouts() << '\n';
-    std::cout << fmt::format("{} pictures\n", taken.size());
+    Errands errands(driver, bot, album);
+    const bool visited = errands.Run();
+    if (!visited) std::cerr << "The tour stopped: " << errands.failure << "; " << bot.Whereabouts() << '\n';
+    const bool played = visited && bot.Play();
+    if (visited && !played) std::cerr << "The tour stopped: " << bot.Whereabouts() << '\n';
+    std::cout << fmt::format("{} pictures\n", album.Size());
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
