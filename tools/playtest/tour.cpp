@@ -180,11 +180,7 @@ public:
     Errands(Driver& driver, Autoplayer& bot, Album& album) : _driver(driver), _bot(bot), _album(album) {}
 
     /// False, with the reason in `failure`, if a screen did not come.
-    bool Run() {
-        return Menu() && Opening() && Lobby() && SkinEditor() && Until("the lobby after the editor", [] {
-                   return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning();
-               });
-    }
+    bool Run() { return Menu() && Opening() && Lobby() && SkinEditor() && Painted(); }
 
     std::string failure;
 
@@ -214,14 +210,15 @@ private:
 
     bool Shown(std::string_view button) { return static_cast<bool>(Driver::FindButton(button)); }
 
-    /// Presses a shown button, waiting for it if it is on its way.
-    bool Press(std::string_view button) {
-        if (!Until(button, [&] { return Shown(button); })) return false;
+    bool Reachable(std::string_view button) {
         const Ref<Object> found = Driver::FindButton(button);
-        if (!_driver.Click(*found)) {
-            failure = fmt::format("{} cannot be clicked", button);
-            return false;
-        }
+        return found && _driver.PointOf(*found);
+    }
+
+    /// Presses a shown button, waiting for it if it is on its way or still covered.
+    bool Press(std::string_view button) {
+        if (!Until(button, [&] { return Reachable(button); })) return false;
+        _driver.Click(*Driver::FindButton(button));
         return true;
     }
 
@@ -328,6 +325,7 @@ private:
 
     bool Lobby() {
         constexpr Vec2 COUNTER{0, -1.2f};
+        constexpr Vec2 PAINTER{-0.5f, -0.5f};
         return Consent() && Visit("Smith", COUNTER, "Close", "shop-smith") && CloseWindow() &&
                Visit("Merchant", COUNTER, "Close", "shop-merchant") && CloseWindow() &&
                Visit("Alchemist", COUNTER, "Close", "shop-alchemist") && Purchases() &&
@@ -335,36 +333,56 @@ private:
                Visit("Closet", {0.6f, -0.6f}, "Close", "closet") && CloseWindow() &&
                Visit("Rowan Podium", {0, 0}, "Close", "character-stand") && CloseWindow() &&
                Visit("Pup Bed", {0, -0.4f}, "Close", "pet-stand") && CloseWindow() &&
-               Visit("Painter", {-0.5f, -0.5f}, "SkinEditor", "painter") && Press("SkinEditor");
+               Visit("Painter", PAINTER, "Positive", "painter-no-skins") && Press("Positive");
     }
 
     bool SkinEditor() {
         return Until("the skin editor", [] { return Scenes::ActiveName() == "SC_SkinEditor"; }) &&
-               Until("the editor's tools", [&] { return Shown("Tools/Paint"); }) && Paint() &&
+               Until("the editor's tools", [&] { return Reachable("Tools/Fill"); }) && Paint() &&
                Type("Top/Name", "TOUR") && Open("Top/Save", "Positive", "skin-editor-save-question") &&
                Open("Positive", "Positive", "skin-editor-saved") && Press("Positive") && PopupGone() &&
                Type("Top/LoadName", "TOUR") && Open("Top/Load", "Positive", "skin-editor-loaded") &&
                Press("Positive") && PopupGone() && Press("Top/Back");
     }
 
+    /// Back in the lobby, the painter lists the skin just saved.
+    bool Painted() {
+        constexpr Vec2 PAINTER{-0.5f, -0.5f};
+        return Until("the lobby after the editor",
+                     [] { return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning(); }) &&
+               Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow();
+    }
+
     /// A few cells of the body in a colour of the palette, by pointer.
     bool Paint() {
-        if (!Press("Tools/Paint")) return false;
+        // The brush is the tool at the start, and its button is then pressed already.
+        if (Shown("Tools/Paint") && !Press("Tools/Paint")) return false;
+        const Ref<Object> colours = Scenes::FindPath("Screen/Safe/Colours");
         const Ref<Object> body = Scenes::FindPath("Board/Body");
         const Ref<Camera> camera = Camera::Main();
-        if (!body || !camera) {
+        if (!colours || !body || !camera) {
             failure = "the editor has no body to paint";
             return false;
         }
-        constexpr Vec2 CELLS[] = {{-0.1f, 0.1f}, {0, 0.1f}, {0.1f, 0.1f}, {0, 0}, {0, -0.1f}};
-        for (const Vec2 cell : CELLS) _driver.ClickAt(camera->WorldToScreen(body->Position() + cell));
+        // A red from the middle of the palette.
+        const Rect palette = RectTransform::Of(*colours).ScreenRect();
+        _driver.ClickAt(palette.min + palette.Size() * Vec2(0.75f, 0.5f));
+        // A cross on the shirt, as shares of the part from its lower left corner.
+        constexpr Vec2 CELLS[] = {{0.4f, 0.3f}, {0.5f, 0.3f}, {0.6f, 0.3f}, {0.5f, 0.21f}, {0.5f, 0.39f}};
+        const Vec2 from = body->Find("LeftDown")->Position();
+        const Vec2 to = body->Find("RightUp")->Position();
+        for (const Vec2 cell : CELLS) _driver.ClickAt(camera->WorldToScreen(from + (to - from) * cell));
         Look();
         _album.Take("skin-editor");
         return true;
     }
 
     bool Type(std::string_view field, std::string_view text) {
-        if (!Press(field)) return false;
+        const Ref<Object> input = Scenes::FindPath(fmt::format("Screen/Safe/{}", field));
+        if (!input || !_driver.Click(*input)) {
+            failure = fmt::format("{} cannot be typed in", field);
+            return false;
+        }
         _driver.Send(TextEvent{std::string(text)});
         Frame();
         return true;
