@@ -18,7 +18,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
+#include "progression/record/coins_manager.h"
 #include "progression/shops/item_shop_so.h"
+#include "progression/shops/purchase.h"
 #include "screens/boss/boss_presentation.h"
 #include "screens/cutscenes/cutscene_manager.h"
 #include "screens/lobby/iap_shop_ui.h"
@@ -319,8 +321,32 @@ private:
             return false;
         Look();
         _album.Take("coins-shop");
-        if (!Press("Close") || !NoWindow()) return false;
-        return true;
+        // The first offer is coins for an ad, enough for the cheapest buff.
+        std::vector<Ref<ItemCoinsShopUI>> exchanges = Scenes::FindComponents<ItemCoinsShopUI>();
+        if (exchanges.empty() || !_driver.Click(exchanges.front()->GetObject())) {
+            failure = "the coins shop has no ad to watch";
+            return false;
+        }
+        if (!Until("the coins of the ad", [] { return CoinsManager::Instance->GetSilverCoins() > 0; }) ||
+            !Press("Close") || !NoWindow()) {
+            return false;
+        }
+        _bot.Interact();
+        if (!Until("the alchemist's shop again", [&] { return Shown("Close"); })) return false;
+        Look();
+        offers = Offers();
+        const auto cheapest = std::ranges::min_element(
+            offers, {}, [](const Ref<ItemShopUI>& offer) { return offer->GetItemShopSO()->cost; });
+        if (cheapest == offers.end() ||
+            !Purchase::CanPay((*cheapest)->GetItemShopSO()->coinType, (*cheapest)->GetItemShopSO()->cost)) {
+            failure = "the ad did not pay for a buff";
+            return false;
+        }
+        _driver.Click((*cheapest)->GetObject());
+        if (!Until("the confirmation", [&] { return Shown("Positive"); })) return false;
+        Look();
+        _album.Take("purchase-confirmation");
+        return Press("Negative") && PopupGone() && CloseWindow();
     }
 
     bool Lobby() {
