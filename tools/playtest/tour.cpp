@@ -393,11 +393,14 @@ private:
         // A red from the middle of the palette.
         const Rect palette = RectTransform::Of(*colours).ScreenRect();
         _driver.ClickAt(palette.min + palette.Size() * Vec2(0.75f, 0.5f));
-        // A cross on the shirt, as shares of the part from its lower left corner.
-        constexpr Vec2 CELLS[] = {{0.4f, 0.3f}, {0.5f, 0.3f}, {0.6f, 0.3f}, {0.5f, 0.21f}, {0.5f, 0.39f}};
+        // A stroke across the shirt, as shares of the part from its lower left corner.
+        constexpr Vec2 STROKE[] = {{0.3f, 0.3f}, {0.4f, 0.3f},  {0.5f, 0.3f},  {0.6f, 0.3f},
+                                   {0.7f, 0.3f}, {0.7f, 0.24f}, {0.6f, 0.18f}, {0.5f, 0.18f}};
         const Vec2 from = body->Find("LeftDown")->Position();
         const Vec2 to = body->Find("RightUp")->Position();
-        for (const Vec2 cell : CELLS) _driver.ClickAt(camera->WorldToScreen(from + (to - from) * cell));
+        std::vector<Vec2> points;
+        for (const Vec2 share : STROKE) points.push_back(camera->WorldToScreen(from + (to - from) * share));
+        _driver.DragThrough(points);
         Look();
         _album.Take("skin-editor");
         return true;
