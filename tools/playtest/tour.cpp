@@ -57,7 +57,7 @@ std::vector<std::pair<Ref<Entity>, std::string>> Fighters(bool bosses) {
 }
 
 /// Every stop of the tour. A new screen adds a line here.
-std::vector<Stop> Stops() {
+std::vector<Stop> Stops(const Driver& driver) {
     constexpr float NEAR = 8;
     constexpr float HURT_BOSS = 0.75f;
     return {
@@ -90,8 +90,10 @@ std::vector<Stop> Stops() {
              return {};
          },
          0.3f},
-        {[]() -> std::optional<std::string> {
-             if (Driver::FindButton("Allow") && Driver::FindButton("Refuse")) return "ad-consent";
+        // Once it is in sight: it may be asked while the launch screen still covers it.
+        {[&driver]() -> std::optional<std::string> {
+             const Ref<Object> allow = Driver::FindButton("Allow");
+             if (allow && Driver::FindButton("Refuse") && driver.PointOf(*allow)) return "ad-consent";
              return {};
          },
          0.5f},
@@ -248,6 +250,7 @@ private:
         if (!Until(
                 "the main menu", [&] { return Shown("Title/Buttons/Play"); }, 2 * WAIT_SECONDS))
             return false;
+        if (!Consent()) return false;
         Look();
         _album.Take("main-menu");
         return Open("Title/Buttons/Options", "Erase", "options") && Open("Erase", "Positive", "erase-data-question") &&
@@ -282,11 +285,11 @@ private:
 
     bool CloseWindow() { return Press("Close") && NoWindow(); }
 
-    /// The question about advertising, which the lobby asks on the first visit.
+    /// The question about advertising, which the game asks once, in the menu or in the lobby as the region wants.
     bool Consent() {
         Look(2 * LOOK_SECONDS);
-        if (Shown("Refuse") && !Press("Refuse")) return false;
-        return NoWindow();
+        if (!Shown("Refuse")) return true;
+        return Press("Refuse") && Until("the end of the question", [&] { return !Shown("Refuse"); });
     }
 
     /// The offers of the shop wholly in sight, where a click reaches them.
@@ -352,7 +355,7 @@ private:
     bool Lobby() {
         constexpr Vec2 COUNTER{0, -1.2f};
         constexpr Vec2 PAINTER{-0.5f, -0.5f};
-        return Consent() && Visit("Smith", COUNTER, "Close", "shop-smith") && CloseWindow() &&
+        return Consent() && NoWindow() && Visit("Smith", COUNTER, "Close", "shop-smith") && CloseWindow() &&
                Visit("Merchant", COUNTER, "Close", "shop-merchant") && CloseWindow() &&
                Visit("Alchemist", COUNTER, "Close", "shop-alchemist") && Purchases() &&
                Visit("Scholar", {0, -0.8f}, "Close", "book") && CloseWindow() &&
@@ -432,7 +435,7 @@ int RunTour(const EngineOptions& options, const TourOptions& tour) {
     // Only the pictures are drawn.
     driver.SetDrawn(false);
 
-    const std::vector<Stop> stops = Stops();
+    const std::vector<Stop> stops = Stops(driver);
     std::vector<std::optional<std::string>> shown(stops.size());
     std::vector<float> since(stops.size(), 0);
     Album album(driver, tour.folder);
