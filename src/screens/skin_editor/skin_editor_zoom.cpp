@@ -1,6 +1,7 @@
 #include "screens/skin_editor/skin_editor_zoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/assets/fields.h"
 #include "platform/render/camera/camera.h"
@@ -8,6 +9,18 @@
 #include "platform/ui/widgets/scroll_view.h"
 
 namespace duskar {
+namespace {
+
+/// The board and the controls round it are laid out for a wide screen.
+constexpr float BOARD_ASPECT = 16.0f / 9.0f;
+constexpr float NARROW_GROWTH = 1.5f;
+
+float AspectOf(const Camera& camera) {
+    const Vec2Int pixels = camera.PixelSize();
+    return pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : BOARD_ASPECT;
+}
+
+}  // namespace
 
 void SkinEditorZoom::Describe(Fields<SkinEditorZoom>& fields) {
     fields.Required("cam", &SkinEditorZoom::_cam);
@@ -41,12 +54,19 @@ void SkinEditorZoom::SetCurrentStep(int step) {
     if (_currentStep == 0) _cam->GetObject().Parent()->SetLocalPosition(_camOgPos);
 
     const float f = Fraction();
-    _cam->SetOrthographicSize(_baseCamSize / (_minCamSize + f * (_maxCamSize - _minCamSize)));
+    _viewAspect = AspectOf(*_cam);
+    _cam->SetOrthographicSize(NarrowScreenFactor() * _baseCamSize / (_minCamSize + f * (_maxCamSize - _minCamSize)));
     const float side = _minScrollSize + f * (_maxScrollSize - _minScrollSize);
     _contentRect->SetSizeDelta({side, side});
 }
 
+// More than in proportion, since the tools and the palette at the sides take a share of a narrow screen's width.
+float SkinEditorZoom::NarrowScreenFactor() const {
+    return std::max(1.0f, std::pow(BOARD_ASPECT / _viewAspect, NARROW_GROWTH));
+}
+
 void SkinEditorZoom::Update() {
+    if (AspectOf(*_cam) != _viewAspect) SetCurrentStep(_currentStep);
     if (!_scrollRect->GetObject().IsActive()) return;
     const Vec2 scroll = glm::clamp(_scrollRect->NormalizedPosition(), Vec2(0), Vec2(1));
     const Vec2 from = _leftDown->LocalPosition();

@@ -22,6 +22,9 @@ public:
     int CurrentStep() const { return _currentStep; }
 
 private:
+    /// On a screen narrower than the board was laid out for, the view grows so that both parts stay in it whole.
+    float NarrowScreenFactor() const;
+
     /// How far the step is between the first and the last, from 0 to 1.
     float Fraction() const;
 
@@ -41,6 +44,8 @@ private:
     Vec3 _camOgPos{0};
     /// The camera's size at the first step.
     float _baseCamSize = 1;
+    /// The width of the screen over its height when the view was last sized.
+    float _viewAspect = 0;
 };
 
 }  // namespace duskar
