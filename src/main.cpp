@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "screens/developer/testing.h"
 #include "services/service_settings.h"
 
 int main(int argc, char** argv) try {
@@ -17,6 +18,8 @@ int main(int argc, char** argv) try {
     command.failure_message(CLI::FailureMessage::help);
     duskar::AddEngineOptions(command, options);
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    bool developer = false;
+    duskar::AddGameOptions(command, developer);
     std::filesystem::path servicesFile;
     command.add_option("--services", servicesFile, "The servers' addresses, in place of data/services.yaml")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
@@ -24,6 +27,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(command, argc, argv);
 
     const auto engine = duskar::LaunchGame(options);
+    duskar::Testing::DeveloperMode = developer;
     if (!servicesFile.empty()) duskar::ServiceSettings::Use(servicesFile);
     engine->Run();
     return EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <sstream>
 
@@ -22,6 +23,16 @@ Vec2Int ParseSize(const std::string& text) {
     return size;
 }
 
+/// Strictly digits: a sign or a number too large for the generator would otherwise wrap round unseen.
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    }
+    return seed;
+}
+
 }  // namespace
 
 void AddEngineOptions(CLI::App& command, EngineOptions& options) {
@@ -29,13 +40,19 @@ void AddEngineOptions(CLI::App& command, EngineOptions& options) {
         options.platform = name == "phone" ? PlatformKind::Phone : PlatformKind::Desktop;
     };
     const auto setSize = [&options](const std::string& text) { options.size = ParseSize(text); };
+    const auto setSeed = [&options](const std::string& text) { options.seed = ParseSeed(text); };
 
     command
         .add_option_function<std::string>("--platform", setPlatform, "The phone has touch controls and a 20:9 window")
         ->check(CLI::IsMember({"desktop", "phone"}));
     command.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     command.add_option("--data-dir", options.dataDir, "Where saves and settings live")->type_name("DIR");
-    command.add_option("--seed", options.seed, "The same seed and input give the same game")->type_name("N");
+    command.add_option_function<std::string>("--seed", setSeed, "The same seed and input give the same game")
+        ->type_name("N");
+}
+
+void AddGameOptions(CLI::App& command, bool& developer) {
+    command.add_flag("--developer", developer, "Show the developer's panel in the lobby and the dungeon");
 }
 
 std::filesystem::path DefaultDataDir() {

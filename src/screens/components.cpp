@@ -1,12 +1,14 @@
 #include "screens/components.h"
 
 #include "platform/assets/registry.h"
+#include "screens/achievements/achievement_visual.h"
 #include "screens/boss/boss_manager_ui.h"
 #include "screens/boss/boss_presentation.h"
 #include "screens/cutscenes/cutscene_manager.h"
 #include "screens/cutscenes/cutscene_so.h"
 #include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/cutscenes/intro_cutscene_handler.h"
+#include "screens/developer/testing.h"
 #include "screens/hud/badges.h"
 #include "screens/hud/device_glyph.h"
 #include "screens/hud/display_manager.h"
@@ -33,6 +35,10 @@
 #include "screens/widgets/new_button_base_options.h"
 #include "screens/widgets/on_select_ui.h"
 #include "screens/widgets/selection_mark.h"
+#include "screens/windows/congratulations_layout_manager.h"
+#include "screens/windows/increase_coins_layout.h"
+#include "screens/windows/pause_manager.h"
+#include "screens/windows/revive_manager.h"
 
 namespace duskar {
 
@@ -76,6 +82,16 @@ void RegisterScreens(Registry& registry) {
     registry.Add<IndividualShopUI>();
     registry.Add<SkinVisualUI>();
     registry.Add<WeaponComparator>();
+    registry.Add<PauseManager>();
+    registry.Add<ReviveManager>();
+    registry.Add<CoinIncreaser>();
+    registry.Add<IncreaseCoinsLayout>();
+    registry.Add<ItemExchangeGroup>();
+    registry.Add<CongratulationsLayoutManager>();
+    registry.Add<AchievementSingleUI>();
+    registry.Add<AchievementTab>();
+    registry.Add<AchievementVisual>();
+    registry.Add<Testing>();
 }
 
 }  // namespace duskar

@@ -1,4 +1,5 @@
 #include "ai/bodies/boss_entity.h"
+#include "ai/enemy_ai.h"
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/phase_name_manager.h"
 #include "dungeon/minimap/minimap_manager.h"
@@ -14,6 +15,7 @@
 #include "entities/weapons/weapon_object.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/random.h"
 #include "platform/render/camera/camera.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
@@ -198,6 +200,39 @@ objectWeights:
     for (int i = 0; i < 2000; ++i) ++draws[DungeonPhaseManager::GetObjectSkinSO(DungeonPhase::Counter)->AssetName()];
     EXPECT_NEAR(draws["crate"], 500, 70);
     EXPECT_EQ(draws["crate"] + draws["barrel"], 2000);
+}
+
+TEST_F(RunFlowTest, OneSeedAndOneHandOfInputGiveOneRunDrawnOrNot) {
+    // The level, where the player and every enemy stand after a fight, and the generator's next draw.
+    const auto play = [&](unsigned seed, DisplayMode display) {
+        std::filesystem::remove_all(DataDir());
+        std::filesystem::create_directories(DataDir());
+        options.seed = seed;
+        options.display = display;
+        Launch();
+        StartRun();
+        std::string story;
+        const auto at = [](const Object& object) {
+            return fmt::format("{:.4f},{:.4f}", object.Position().x, object.Position().y);
+        };
+        for (const Ref<RoomInstance>& room : Level().rooms) {
+            story += fmt::format("{} {}; ", room->DisplayName(), at(room->GetObject()));
+        }
+        Hold(PadButton::West);
+        EXPECT_TRUE(WalkThrough(Route(Room("Spawn"), Room("End")).front()));
+        RunSeconds(4);
+        Release(PadButton::West);
+        story += fmt::format("hero {}; ", at(Hero()));
+        for (const Ref<EnemyAI>& enemy : Scenes::FindComponents<EnemyAI>()) {
+            story += fmt::format("{} {} {}; ", enemy->GetObject().Name(), at(enemy->GetObject()),
+                                 enemy->GetComponent<HealthSystem>()->Health());
+        }
+        return story + std::to_string(Random::Range(0, 1'000'000));
+    };
+    const std::string undrawn = play(7, DisplayMode::None);
+    EXPECT_THAT(undrawn, testing::HasSubstr("Enemy"));
+    EXPECT_EQ(play(7, DisplayMode::Offscreen), undrawn);
+    EXPECT_NE(play(8, DisplayMode::None), undrawn);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "autoplayer.h"
 
 #include <iostream>
+#include <map>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -42,7 +43,7 @@ using GameState::HeroHealth;
 using GameState::IsRunning;
 using GameState::LivingEnemies;
 
-/// Of game time, in which the bot must have entered a level, cleared a waypoint or seen an enemy fall.
+/// Of game time, in which the bot must have entered a level, cleared a waypoint, or hurt or felled an enemy.
 constexpr float MAX_SECONDS_WITHOUT_PROGRESS = 120;
 /// The card offer deals its cards before they can be taken.
 constexpr float CARD_DEALING_SECONDS = 3;
@@ -254,12 +255,28 @@ void Autoplayer::InDungeon() {
     const std::vector<Ref<Entity>> enemies = LivingEnemies();
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
-    const Entity* nearest = nullptr;
+    // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
+    // stall. Its shield comes back, and is not counted.
+    std::map<const Entity*, int> lowestHealth;
     for (const Ref<Entity>& enemy : enemies) {
-        if (Distance(enemy->Position(), here) < SIGHT &&
-            (!nearest || Distance(enemy->Position(), here) < Distance(nearest->Position(), here))) {
-            nearest = enemy.Get();
-        }
+        const int health = enemy->GetHealthSystem()->Health();
+        const auto before = _lowestHealth.find(enemy.Get());
+        if (before != _lowestHealth.end() && health < before->second) NoteProgress();
+        lowestHealth[enemy.Get()] = before == _lowestHealth.end() ? health : std::min(health, before->second);
+    }
+    _lowestHealth = std::move(lowestHealth);
+    // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
+    // while her creatures live, is fought only when no other is in sight.
+    const Entity* nearest = nullptr;
+    const auto isBetter = [&](const Entity& enemy) {
+        if (!nearest) return true;
+        const bool shielded = enemy.GetHealthSystem()->Invulnerable();
+        const bool nearestShielded = nearest->GetHealthSystem()->Invulnerable();
+        if (shielded != nearestShielded) return nearestShielded;
+        return Distance(enemy.Position(), here) < Distance(nearest->Position(), here);
+    };
+    for (const Ref<Entity>& enemy : enemies) {
+        if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy)) nearest = enemy.Get();
     }
 
     if (nearest) {

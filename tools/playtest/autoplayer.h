@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -96,6 +97,8 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    /// The least health that each living enemy has had.
+    std::map<const Entity*, int> _lowestHealth;
     const InteractablePotion* _fetching = nullptr;
     float _fetchingSince = 0;
     /// Potions of this level given up. Pooled ones come back as others only on a later level.

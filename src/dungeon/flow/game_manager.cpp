@@ -32,6 +32,8 @@
 #include "progression/statistics/statistics_manager.h"
 #include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
+#include "screens/windows/congratulations_layout_manager.h"
+#include "screens/windows/revive_manager.h"
 #include "services/ads/ads_management.h"
 
 namespace duskar {
@@ -306,7 +308,13 @@ void GameManager::VerifyAchievements() {
     if (!_player->HasMoved()) Achieve("CG_NO_MOVEMENT");
 }
 
-void GameManager::ShowCongratulationsEndGame() {}
+void GameManager::ShowCongratulationsEndGame() {
+    const Ref<CongratulationsLayoutManager>& summary = CongratulationsLayoutManager::Instance;
+    if (!summary) return;
+    summary->SetExchangeWeapon(_playerGunBehaviour->GetWeaponObject(), true)
+        .SetExchangeWeapon(_playerGunBehaviour->InactiveWeaponObject(), false)
+        .Show();
+}
 
 void GameManager::Lobby() {
     ReleaseBossMusic();
@@ -338,7 +346,10 @@ void GameManager::PlayerHealth_OnDead() {
     Invoke(&GameManager::ShowPopup, DEATH_WINDOW_DELAY);
 }
 
-void GameManager::ShowPopup() { PlayerLoadedManager::Instance->SavePlayerData(true); }
+void GameManager::ShowPopup() {
+    PlayerLoadedManager::Instance->SavePlayerData(true);
+    if (ReviveManager::Instance) ReviveManager::Instance->Show();
+}
 
 void GameManager::Revive() {
     _playerHealth->ReviveMax(true);

@@ -10,6 +10,7 @@
 #include "progression/record/player_loaded_manager.h"
 #include "progression/shops/item_shop_so.h"
 #include "progression/statistics/statistics_manager.h"
+#include "screens/windows/pause_manager.h"
 
 namespace duskar {
 namespace {
@@ -107,6 +108,8 @@ void BuffableEntity::DeactivateLastToFirst() {
     for (const BuffSO* buff : _currentBuffs | std::views::reverse) buff->Deactivate(GetObject());
 }
 
-void BuffableEntity::RefreshPauseRow() const {}
+void BuffableEntity::RefreshPauseRow() const {
+    if (PauseManager::Instance) PauseManager::Instance->UpdateBuffVisual(_currentBuffs);
+}
 
 }  // namespace duskar

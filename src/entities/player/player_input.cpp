@@ -9,7 +9,9 @@
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/on_screen_joystick.h"
+#include "screens/developer/testing.h"
 #include "screens/hud/display_manager.h"
+#include "screens/windows/pause_manager.h"
 
 namespace duskar {
 namespace {
@@ -71,7 +73,18 @@ void PlayerInput::InteractButton() {
 
 void PlayerInput::CallPause() {
     if (GameManager::Instance->GameLogicStopped()) return;
-    if (Mediator::Instance && Mediator::Instance->UIActive()) Mediator::Instance->LastActiveElement()->HideUIElement();
+    const Ref<PauseManager>& pause = PauseManager::Instance;
+    // A window over the game closes first, also in a scene without a pause window.
+    if (Mediator::Instance && Mediator::Instance->UIActive() &&
+        Mediator::Instance->LastActiveElement().Get() != static_cast<Varnis::IUIElement*>(pause.Get())) {
+        Mediator::Instance->LastActiveElement()->HideUIElement();
+    } else if (!pause) {
+        return;
+    } else if (pause->GameIsPaused()) {
+        pause->OnResumePressed();
+    } else {
+        pause->OnPausePressed();
+    }
 }
 
 // Touch controls
@@ -89,6 +102,11 @@ void PlayerInput::SetTouchInput(bool input) {
         EnableMobileButtons();
     } else {
         DisableTouchButtons();
+    }
+    // The developer's panel may have taken the touch controls away for good.
+    if (Testing::Instance && Testing::Instance->IsElementsDisable()) {
+        DisableJoystick();
+        ShowTouchButtons(false);
     }
 }
 

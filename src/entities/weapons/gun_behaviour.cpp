@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/statistics/statistics_manager.h"
+#include "screens/windows/revive_manager.h"
 
 namespace duskar {
 namespace {
@@ -196,6 +197,7 @@ void GunBehaviour::CountKill(Object& victim) const {
 
 void GunBehaviour::ReviveByKill() {
     _hasRevive = true;
+    if (ReviveManager::Instance) ReviveManager::Instance->ForceHide();
     HealthSystem& health = *_entity->GetHealthSystem();
     health.Revive(true);
     health.Heal(health.MaxHealth());

@@ -3,6 +3,7 @@
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/utils/lists.h"
 #include "platform/core/log.h"
+#include "screens/windows/pause_manager.h"
 
 namespace duskar {
 namespace {
@@ -55,6 +56,10 @@ void ControllerManager::Input_OnControllerConnected(const Controller& controller
 
 void ControllerManager::Input_OnControllerDisconnected(const Controller& controller) {
     LogConnection("disconnected", controller);
+    const Ref<PauseManager>& pause = PauseManager::Instance;
+    if (!pause || pause->GameIsPaused()) return;
+    Varnis::Mediator::Instance->HideAllActiveElements();
+    pause->OnPausePressed();
 }
 
 void ControllerManager::Input_OnLastControllerChanged(const Controller& controller) {
@@ -78,7 +83,9 @@ void ControllerManager::UseMouse() {
     if (_isUsingMouse) return;
     LeaveGamepad();
     _isUsingMouse = true;
-    Input::SetCursorLock(CursorLock::None);
+    // While the game is played the cursor stays in the window.
+    const bool playing = PauseManager::Instance && !PauseManager::Instance->GameIsPaused();
+    Input::SetCursorLock(playing ? CursorLock::Confined : CursorLock::None);
 }
 
 void ControllerManager::UseGamepad() {

@@ -7,6 +7,7 @@
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/utils/mouse_position.h"
 #include "platform/assets/fields.h"
+#include "screens/windows/pause_manager.h"
 
 namespace duskar {
 
@@ -42,7 +43,8 @@ void MouseFollower::LateUpdate() {
     if (ControllerManager::IsUsingJoystick()) return;
     _mouseIcon->SetActive(Input::HasMouse());
     _mouseIcon->SetPosition(Input::MousePosition());
-    if (_player && !_disableMovement) MoveCameraPoint();
+    const bool paused = PauseManager::Instance && PauseManager::Instance->GameIsPaused();
+    if (_player && !_disableMovement && !paused) MoveCameraPoint();
 }
 
 void MouseFollower::MoveCameraPoint() {

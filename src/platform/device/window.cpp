@@ -1,5 +1,6 @@
 #include "platform/device/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -42,6 +43,8 @@ Window::Window(const WindowOptions& options) {
         // Wayland cannot work without that folder, and says so on the terminal if it is tried.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
+    // Through GLX, a driver that fails to load ends the program with a dump of X protocol; EGL reports it instead.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool hasVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!hasVideo) Fail("Cannot open a window: no display was found");
@@ -67,14 +70,21 @@ void Window::Open(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    Vec2Int size = options.size;
+    if (SDL_Rect usable;
+        options.fitDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float scale = std::min({1.0f, float(usable.w) / size.x, float(usable.h) / size.y});
+        size = glm::max(Vec2Int(Vec2(size) * scale), 1);
+    }
+
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                               options.size.y, flags);
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("Cannot draw: a graphics driver with OpenGL ES 3.0 is needed");
 
-    const Vec2Int minimum = glm::min(MINIMUM_SIZE, options.size);
+    const Vec2Int minimum = glm::min(MINIMUM_SIZE, size);
     SDL_SetWindowMinimumSize(_window, minimum.x, minimum.y);
     // Adaptive vsync shows a late frame at once, where plain vsync would halve the frame rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

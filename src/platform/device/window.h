@@ -16,6 +16,8 @@ struct WindowOptions {
     std::string title;
     Vec2Int size{1280, 720};
     bool fullscreen = false;
+    /// Shrinks `size`, keeping its shape, until it fits the display: for a size that the player did not ask for.
+    bool fitDisplay = false;
     /// Only a graphics context: nothing is shown, and no display is needed.
     bool offscreen = false;
 };

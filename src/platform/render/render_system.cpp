@@ -22,7 +22,10 @@ RenderSystem::RenderSystem(const EngineOptions& options) : _drawsEveryFrame(opti
     if (options.display == DisplayMode::Offscreen) OpenOffscreen();
     if (options.display != DisplayMode::Window) return;
 
-    _window = std::make_unique<Window>(WindowOptions{options.title, options.WindowSize(), options.fullscreen});
+    _window = std::make_unique<Window>(WindowOptions{.title = options.title,
+                                                     .size = options.WindowSize(),
+                                                     .fullscreen = options.fullscreen,
+                                                     .fitDisplay = !options.size});
     _device = std::make_unique<GraphicsDevice>();
     if (const SpritePtr icon = Atlas::FindSprite(ICON_SPRITE)) _window->SetIcon(icon->Pixels());
 }

@@ -134,20 +134,28 @@ void SpriteEditorCollider::Describe(Fields<SpriteEditorCollider>& fields) {
 void SpriteEditorCollider::Update() {
     const ButtonState pointer = Input::PointerButton();
     if (!_isTouching) {
-        _isTouching = pointer.pressed && !UI::IsPointerOverUI();
+        if (!pointer.pressed || UI::IsPointerOverUI()) return;
+        // The press itself paints, so that a tap released within the same frame paints its cell too.
+        _isTouching = true;
+        Stroke(true);
+        if (!pointer.held) _isTouching = false;
         return;
     }
     if (!pointer.held) {
         _isTouching = false;
         return;
     }
+    Stroke(false);
+}
+
+void SpriteEditorCollider::Stroke(bool pressed) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 screen = Input::PointerPosition();
     const Vec2 world = camera->ScreenToWorld(screen);
     const std::vector<Ref<Collider>> hits = Physics::OverlapPoint(world);
     if (std::ranges::find(hits, Ref<Collider>(_col)) == hits.end()) return;
-    if (Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(CellAt(world));
+    if (pressed || Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(CellAt(world));
     _touchPos = screen;
 }
 

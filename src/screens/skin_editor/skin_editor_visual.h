@@ -66,8 +66,8 @@ private:
     SpritePtr _loadSprite;
 };
 
-/// Turns the pointer's strokes over one part into presses on its cells: one cell each frame in which the pointer has
-/// moved by more than a screen pixel.
+/// Turns the pointer's strokes over one part into presses on its cells: one cell at the press, then one each frame in
+/// which the pointer has moved by more than a screen pixel.
 class SpriteEditorCollider : public Component {
 public:
     static constexpr int GRID_WIDTH = 36;
@@ -81,6 +81,9 @@ public:
     Vec2Int CellAt(Vec2 worldPoint) const;
 
 private:
+    /// Presses the cell under the pointer when it is over this part: always at the press, else once it has moved.
+    void Stroke(bool pressed);
+
     Ref<SkinEditorVisual> _skinEditorVisual;
     Ref<Object> _leftDown;
     Ref<Object> _rightUp;

@@ -1,7 +1,6 @@
 #include "screens/skin_editor/skin_editor_zoom.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/assets/fields.h"
 #include "platform/render/camera/camera.h"
@@ -11,14 +10,8 @@
 namespace duskar {
 namespace {
 
-/// The board and the controls round it are laid out for a wide screen.
-constexpr float BOARD_ASPECT = 16.0f / 9.0f;
-constexpr float NARROW_GROWTH = 1.5f;
-
-float AspectOf(const Camera& camera) {
-    const Vec2Int pixels = camera.PixelSize();
-    return pixels.y > 0 ? static_cast<float>(pixels.x) / static_cast<float>(pixels.y) : BOARD_ASPECT;
-}
+/// How many times the view may grow to take in the board after the camera has settled on whole screen pixels.
+constexpr int FIT_ATTEMPTS = 3;
 
 }  // namespace
 
@@ -33,6 +26,12 @@ void SkinEditorZoom::Describe(Fields<SkinEditorZoom>& fields) {
     fields.Required("contentRect", &SkinEditorZoom::_contentRect);
     fields.Required("leftDown", &SkinEditorZoom::_leftDown);
     fields.Required("upRight", &SkinEditorZoom::_upRight);
+    fields.Optional("boardFrom", &SkinEditorZoom::_boardFrom);
+    fields.Optional("boardTo", &SkinEditorZoom::_boardTo);
+    fields.Optional("leftPanel", &SkinEditorZoom::_leftPanel);
+    fields.Optional("rightPanel", &SkinEditorZoom::_rightPanel);
+    fields.Optional("topPanel", &SkinEditorZoom::_topPanel);
+    fields.Optional("bottomPanel", &SkinEditorZoom::_bottomPanel);
     fields.Action("ZoomIn", &SkinEditorZoom::ZoomIn);
     fields.Action("ZoomOut", &SkinEditorZoom::ZoomOut);
 }
@@ -41,6 +40,39 @@ void SkinEditorZoom::Start() {
     _camOgPos = _cam->GetObject().Parent()->LocalPosition();
     _baseCamSize = _cam->OrthographicSize() * _minCamSize;
     SetCurrentStep(0);
+    FitToScreen();
+}
+
+void SkinEditorZoom::FitToScreen() {
+    if (!_boardFrom || !_boardTo || !_leftPanel || !_rightPanel || !_topPanel || !_bottomPanel) return;
+    const Vec2Int screen = _cam->PixelSize();
+    const Rect free{{_leftPanel->ScreenRect().max.x, _bottomPanel->ScreenRect().max.y},
+                    {_rightPanel->ScreenRect().min.x, _topPanel->ScreenRect().min.y}};
+    if (screen == _fittedScreen && free == _fittedFree) return;
+    _fittedScreen = screen;
+    _fittedFree = free;
+    const Vec2 from = _boardFrom->Position();
+    const Vec2 to = _boardTo->Position();
+    const Vec2 board = to - from;
+    if (free.Size().x <= 0 || free.Size().y <= 0 || board.x <= 0 || board.y <= 0) return;
+
+    // The size that fits the board's width and height, grown again where the camera's whole-pixel zoom takes it in.
+    const Vec2 fits = board * static_cast<float>(screen.y) / (2.0f * free.Size());
+    float size = std::max(fits.x, fits.y);
+    Vec2 shown(0);
+    for (int attempt = 0; attempt < FIT_ATTEMPTS; ++attempt) {
+        _cam->SetOrthographicSize(size);
+        shown = _cam->WorldToScreen(to) - _cam->WorldToScreen(from);
+        const float over = std::max(shown.x / free.Size().x, shown.y / free.Size().y);
+        if (over <= 1) break;
+        size *= over;
+    }
+    const Vec2 pixelsPerUnit = shown / board;
+    const Vec2 offCentre = free.Center() - Vec2(screen) / 2.0f;
+    _camOgPos.x = (from.x + to.x) / 2 - offCentre.x / pixelsPerUnit.x;
+    _camOgPos.y = (from.y + to.y) / 2 - offCentre.y / pixelsPerUnit.y;
+    _baseCamSize = size * _minCamSize;
+    SetCurrentStep(_currentStep);
 }
 
 float SkinEditorZoom::Fraction() const {
@@ -54,19 +86,13 @@ void SkinEditorZoom::SetCurrentStep(int step) {
     if (_currentStep == 0) _cam->GetObject().Parent()->SetLocalPosition(_camOgPos);
 
     const float f = Fraction();
-    _viewAspect = AspectOf(*_cam);
-    _cam->SetOrthographicSize(NarrowScreenFactor() * _baseCamSize / (_minCamSize + f * (_maxCamSize - _minCamSize)));
+    _cam->SetOrthographicSize(_baseCamSize / (_minCamSize + f * (_maxCamSize - _minCamSize)));
     const float side = _minScrollSize + f * (_maxScrollSize - _minScrollSize);
     _contentRect->SetSizeDelta({side, side});
 }
 
-// More than in proportion, since the tools and the palette at the sides take a share of a narrow screen's width.
-float SkinEditorZoom::NarrowScreenFactor() const {
-    return std::max(1.0f, std::pow(BOARD_ASPECT / _viewAspect, NARROW_GROWTH));
-}
-
 void SkinEditorZoom::Update() {
-    if (AspectOf(*_cam) != _viewAspect) SetCurrentStep(_currentStep);
+    FitToScreen();
     if (!_scrollRect->GetObject().IsActive()) return;
     const Vec2 scroll = glm::clamp(_scrollRect->NormalizedPosition(), Vec2(0), Vec2(1));
     const Vec2 from = _leftDown->LocalPosition();

@@ -22,11 +22,11 @@ public:
     int CurrentStep() const { return _currentStep; }
 
 private:
-    /// On a screen narrower than the board was laid out for, the view grows so that both parts stay in it whole.
-    float NarrowScreenFactor() const;
-
     /// How far the step is between the first and the last, from 0 to 1.
     float Fraction() const;
+    /// Sizes the first step's view so that the board fits between the panels round it, and centres it there; again
+    /// whenever the screen or the panels change.
+    void FitToScreen();
 
     Ref<Camera> _cam;
     /// The camera's height in view is divided by these, at the first and the last step.
@@ -41,11 +41,19 @@ private:
     Ref<RectTransform> _contentRect;
     Ref<Object> _leftDown;
     Ref<Object> _upRight;
+    /// The outer corners of the board, which the first step keeps clear of the panels on its four sides.
+    Ref<Object> _boardFrom;
+    Ref<Object> _boardTo;
+    Ref<RectTransform> _leftPanel;
+    Ref<RectTransform> _rightPanel;
+    Ref<RectTransform> _topPanel;
+    Ref<RectTransform> _bottomPanel;
     Vec3 _camOgPos{0};
     /// The camera's size at the first step.
     float _baseCamSize = 1;
-    /// The width of the screen over its height when the view was last sized.
-    float _viewAspect = 0;
+    /// The screen's size and the free rectangle between the panels that the view was last fitted to.
+    Vec2Int _fittedScreen{0};
+    Rect _fittedFree;
 };
 
 }  // namespace duskar

@@ -1,5 +1,8 @@
+#include <set>
+
 #include "platform/core/app_static.h"
 #include "platform/core/random.h"
+#include "platform/tween/tween.h"
 #include "support/probe.h"
 
 namespace duskar {
@@ -13,6 +16,46 @@ public:
 
 private:
     void FixedUpdate() override { steps.push_back(Time::Delta()); }
+};
+
+/// Notes each stage of a frame that reaches it, once.
+class Stages : public Component {
+public:
+    void Note(std::string_view stage) {
+        if (!seen.contains(std::string(stage))) Probe::journal.emplace_back(stage);
+        seen.emplace(stage);
+    }
+    void Invoked() { Note("Invoke"); }
+    std::set<std::string, std::less<>> seen;
+    bool destroyLate = false;
+
+private:
+    /// Later than the first frame.
+    static constexpr float INVOKE_SECONDS = 0.01f;
+
+    void Start() override {
+        Note("Start");
+        StartRoutine(IEach(Ref(this), NextFrame, "NextFrame"));
+        StartRoutine(IEach(Ref(this), PhysicsStep, "PhysicsStep"));
+        StartRoutine(IEach(Ref(this), EndOfFrame, "EndOfFrame"));
+        Invoke(&Stages::Invoked, INVOKE_SECONDS);
+        Tweens::Value(*this, 0, 1, 1, [this](float) { Note("Tween"); });
+    }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override {
+        Note("LateUpdate");
+        if (destroyLate) GetObject().Destroy();
+    }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+    template <class Wait>
+    static Routine IEach(Ref<Stages> self, Wait (*wait)(), std::string stage) {
+        for (;;) {
+            co_await wait();
+            self->Note(stage);
+        }
+    }
 };
 
 static_assert(FrameHooksOf<Probe>() == 1 << UPDATE_HOOK);
@@ -60,6 +103,17 @@ TEST_F(ObjectTest, DestructionWaitsForTheFrameToEndAndThenEmptiesHandles) {
     RunFrames();
     ExpectError("/Killer (Probe): used an empty reference to Probe");
     EXPECT_EQ(killer->updates, 3) << "the game goes on";
+}
+
+TEST_F(ObjectTest, AFrameRunsItsStagesInOrder) {
+    const Ref<Stages> stages = Object::Create("A")->AddComponent<Stages>();
+    RunFrames();
+    EXPECT_EQ(TakeJournal(), "Start Update Tween LateUpdate EndOfFrame");
+
+    stages->seen.clear();
+    stages->destroyLate = true;
+    engine->Frame(Time::FIXED_STEP);
+    EXPECT_EQ(TakeJournal(), "FixedUpdate PhysicsStep Update NextFrame Invoke Tween LateUpdate EndOfFrame OnDestroy");
 }
 
 TEST_F(ObjectTest, AComponentComesByNameAndGoesAlone) {

@@ -100,5 +100,21 @@ TEST_F(GraphicsTest, TextInTheWorldIsAsLargeAsOnTheScreen) {
     EXPECT_NEAR(whitePixels(), inWorld, inWorld * 0.05);
 }
 
+TEST_F(GraphicsTest, ArtDrawnSmallerThanItsPixelsLosesNoRow) {
+    const auto image =
+        Show(R"( [{name: Art, components: {RectTransform: {size: 6}, Image: {}}}])")->GetComponentInChildren<Image>();
+    for (int row = 0; row < 8; ++row) {
+        Bitmap art({8, 8}, Pixel{0, 0, 0, 255});
+        for (int x = 0; x < 8; ++x) art.At(x, row) = Pixel{255, 255, 255, 255};
+        image->SetTexture(Texture::Create(std::move(art)));
+        RunFrames();
+        const Bitmap screen = Screenshot();
+        const auto [left, bottom, width, height] = BoxOf("Art");
+        int brightest = 0;
+        for (int y = bottom; y < bottom + height; ++y) brightest = std::max<int>(brightest, screen.At(left + 3, y).r);
+        EXPECT_GT(brightest, 100) << "row " << row;
+    }
+}
+
 }  // namespace
 }  // namespace duskar

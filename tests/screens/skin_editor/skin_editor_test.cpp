@@ -124,11 +124,18 @@ TEST_F(SkinEditorTest, AStrokePaintsTheCellUnderThePointerInEachFrameThatItMoves
     Stroke(Foot(), {{2, 40}, {3, 40}, {4, 41}});
     for (const Vec2Int cell : {Vec2Int(2, 40), {3, 40}, {4, 41}}) EXPECT_EQ(ColorAt(Foot(), cell), red);
 
-    // A press let go before the next frame paints nothing, and a stroke that starts where the last ended waits for
-    // the pointer to move.
+    // A tap let go within the frame of its press paints its cell, as a step of its own; so does a finger's.
     MoveMouse(ScreenPointOf(Foot(), {10, 30}));
-    Press(MouseButton::Left);
+    Send({MouseButtonEvent{MouseButton::Left, true}, MouseButtonEvent{MouseButton::Left, false}});
+    EXPECT_EQ(ColorAt(Foot(), {10, 30}), red);
+    const Vec2 finger = ScreenPointOf(Foot(), {11, 30});
+    Send({TouchEvent{0, TouchEvent::Phase::Down, finger}, TouchEvent{0, TouchEvent::Phase::Up, finger}});
+    EXPECT_EQ(ColorAt(Foot(), {11, 30}), red);
+    History().Undo();
+    History().Undo();
     EXPECT_EQ(ColorAt(Foot(), {10, 30}), CLEAR);
+
+    // A pointer held still paints its cell once.
     Stroke(Foot(), {{4, 41}, {4, 41}});
     EXPECT_TRUE(History().CanUndo());
     History().Undo();
@@ -142,8 +149,10 @@ TEST_F(SkinEditorTest, AStrokePaintsTheCellUnderThePointerInEachFrameThatItMoves
     Stroke(Foot(), {{3, 40}});
     EXPECT_EQ(ColorAt(Foot(), {3, 40}), CLEAR);
 
-    // Painting is off while a popup is open.
+    // Painting is off while a popup is open. The question is put in the player's language, cancel and save.
     Click("Top/Save");
+    EXPECT_THAT(ShownTexts(), Contains(Text("_CANCEL")));
+    EXPECT_THAT(ShownTexts(), Not(Contains("NO")));
     Stroke(Foot(), {{2, 40}});
     EXPECT_EQ(ColorAt(Foot(), {2, 40}), red);
 }
@@ -229,6 +238,33 @@ TEST_F(SkinEditorTest, ThePickToolTakesAColourOfThePicture) {
     Body().DoAction({6, 6}, onPalette, Mode::Paint);
     Stroke(Body(), {{6, 6}});
     EXPECT_EQ(Picker().SelectedCell(), Vec2Int(4, 9));
+}
+
+TEST_F(SkinEditorTest, BothPartsStayClearOfThePanelsOnNarrowAndWideScreens) {
+    for (const auto& [platform, size] :
+         {std::pair(PlatformKind::Desktop, Vec2Int(960, 720)), std::pair(PlatformKind::Desktop, Vec2Int(1280, 720)),
+          std::pair(PlatformKind::Phone, Vec2Int(1600, 720))}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        options.platform = platform;
+        options.size = size;
+        Launch();
+        OpenEditor();
+        const auto edge = [this](std::string_view panel) { return RectTransform::Of(*FindObject(panel)).ScreenRect(); };
+        const Rect free{{edge("Safe/Tools").max.x, edge("Safe/History").max.y},
+                        {edge("Safe/Colours").min.x, edge("Safe/Top").min.y}};
+        for (SkinEditorVisual* part : {&Body(), &Foot()}) {
+            for (const Vec2Int corner : {Vec2Int(0, 0), Vec2Int(35, 47)}) {
+                EXPECT_TRUE(free.Contains(ScreenPointOf(*part, corner))) << part->Suffix() << " " << corner.x;
+            }
+        }
+        EXPECT_GT(Camera::Main()->WorldToScreen(Foot().GetObject().Position()).x -
+                      Camera::Main()->WorldToScreen(Body().GetObject().Position()).x,
+                  free.Size().x / 3)
+            << "the board fills the free space";
+        // The top right cell of the foot takes paint.
+        Stroke(Foot(), {{35, 47}});
+        EXPECT_EQ(ColorAt(Foot(), {35, 47}), Picker().Selected());
+    }
 }
 
 TEST_F(SkinEditorTest, ZoomHasFiveStepsAndPansOnlyWhenZoomedIn) {

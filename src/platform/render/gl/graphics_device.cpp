@@ -140,8 +140,10 @@ const GraphicsDevice::Mirror& GraphicsDevice::Bind(const TexturePtr& texture) {
     if (mirror.size != texture->Size()) {
         mirror.size = texture->Size();
         changed = {0, mirror.size.y};
+        // Art drawn smaller than its pixels is blended rather than picked, or whole rows of it would vanish (the top
+        // bar of an E on a key, say, once the resolution has been lowered).
         const GLint filter = texture->Filter() == TextureFilter::Linear ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
