@@ -379,7 +379,22 @@ private:
         constexpr Vec2 PAINTER{-0.5f, -0.5f};
         return Until("the lobby after the editor",
                      [] { return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning(); }) &&
-               Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow();
+               Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow() && Pause();
+    }
+
+    /// The pause window, by the pad's start button or the touch pause button, and on again.
+    bool Pause() {
+        if (_driver.IsPhone()) {
+            if (!Press("TouchPause")) return false;
+        } else {
+            _driver.SetPadButton(PadButton::Start, true);
+            Frame();
+            _driver.SetPadButton(PadButton::Start, false);
+        }
+        if (!Until("the pause window", [&] { return Shown("Resume"); })) return false;
+        Look();
+        _album.Take("pause");
+        return Press("Resume") && NoWindow();
     }
 
     /// A few cells of the body in a colour of the palette, by pointer.
