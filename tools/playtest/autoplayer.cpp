@@ -312,6 +312,19 @@ void Autoplayer::InDungeon() {
     }
 }
 
+bool Autoplayer::WalkTo(Vec2 place, float maxSeconds) {
+    const float until = Seconds() + maxSeconds;
+    while (Hero() && Distance(Hero()->Position(), place) > ARRIVAL_DISTANCE && Seconds() < until) {
+        Apply({.move = WayTo(place)});
+        _driver.Frame();
+        if (onFrame) onFrame();
+    }
+    ReleaseControls();
+    return Hero() && Distance(Hero()->Position(), place) <= ARRIVAL_DISTANCE;
+}
+
+void Autoplayer::Interact() { Apply({.interact = true}); }
+
 Ref<InteractablePotion> Autoplayer::WantedPotion() {
     const HealthSystem& health = *HeroHealth();
     const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();

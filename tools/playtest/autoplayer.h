@@ -34,6 +34,11 @@ public:
     /// The last line of `run`.
     std::string Summary() const;
 
+    /// Walks the player to `place` along the navigation mesh, frame by frame. False if it is not there in time.
+    bool WalkTo(Vec2 place, float maxSeconds);
+    /// Presses the interact control once, as at a stand.
+    void Interact();
+
     /// Called after each frame of play, for whoever watches.
     std::function<void()> onFrame;
 

@@ -115,6 +115,32 @@ void Driver::ClickAt(Vec2 screenPoint) {
     Frame();
 }
 
+void Driver::DragThrough(const std::vector<Vec2>& screenPoints) {
+    if (screenPoints.empty()) return;
+    constexpr int FINGER = 9;
+    const bool phone = IsPhone();
+    if (!phone && Input::GetCursorLock() == CursorLock::Locked) {
+        Send(MouseMoveEvent{Input::MousePosition() + CURSOR_NUDGE});
+        Frame();
+    }
+    const Vec2 first = screenPoints.front();
+    if (phone) {
+        Send(TouchEvent{FINGER, TouchEvent::Phase::Down, first});
+    } else {
+        Send(MouseMoveEvent{first});
+        Frame();
+        Send(MouseButtonEvent{MouseButton::Left, true});
+    }
+    Frame();
+    for (const Vec2 point : screenPoints) {
+        phone ? Send(TouchEvent{FINGER, TouchEvent::Phase::Move, point}) : Send(MouseMoveEvent{point});
+        Frame();
+    }
+    phone ? Send(TouchEvent{FINGER, TouchEvent::Phase::Up, screenPoints.back()})
+          : Send(MouseButtonEvent{MouseButton::Left, false});
+    Frame();
+}
+
 std::optional<Vec2> Driver::PointOf(Object& object) const {
     if (!object.IsActive()) return {};
     UI::UpdateLayout();

@@ -51,6 +51,8 @@ public:
     void SetPadStick(Vec2 direction);
     void SetPadButton(PadButton button, bool down);
     /// Moves the mouse there and clicks, a frame for each step; a tap on the phone platform.
+    /// Presses at the first point, moves through the others a frame apart, and lets go at the last: a stroke.
+    void DragThrough(const std::vector<Vec2>& screenPoints);
     void ClickAt(Vec2 screenPoint);
     /// The middle of a UI object, if it is shown and nothing covers it there.
     std::optional<Vec2> PointOf(Object& object) const;

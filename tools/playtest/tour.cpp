@@ -11,9 +11,20 @@
 #include "dungeon/props/on_trigger_action.h"
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
+#include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "game_state.h"
+#include "platform/render/camera/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
+#include "progression/record/coins_manager.h"
+#include "progression/shops/item_shop_so.h"
+#include "progression/shops/purchase.h"
 #include "screens/boss/boss_presentation.h"
+#include "screens/cutscenes/cutscene_manager.h"
+#include "screens/lobby/iap_shop_ui.h"
+#include "screens/lobby/shop_lobby_ui.h"
 
 namespace duskar {
 namespace {
@@ -46,18 +57,43 @@ std::vector<std::pair<Ref<Entity>, std::string>> Fighters(bool bosses) {
 }
 
 /// Every stop of the tour. A new screen adds a line here.
-std::vector<Stop> Stops() {
+std::vector<Stop> Stops(const Driver& driver) {
     constexpr float NEAR = 8;
     constexpr float HURT_BOSS = 0.75f;
     return {
+        {[]() -> std::optional<std::string> {
+             const Ref<Object> screen = Scenes::FindPath("Launch/LaunchScreen");
+             if (screen && screen->IsActive()) return "launch";
+             return {};
+         },
+         0.5f},
+        // Each slide of the opening, once its caption is written out.
+        {[slide = 0, image = SpritePtr(), caption = std::string()]() mutable -> std::optional<std::string> {
+             if (Scenes::ActiveName() != "SC_IntroGame" || !CutsceneManager::Instance ||
+                 !CutsceneManager::Instance->GetObject().IsActive()) {
+                 return {};
+             }
+             const Ref<Object> shown = Scenes::FindPath("Cutscene/Slide");
+             const Ref<Object> written = Scenes::FindPath("Cutscene/Caption/Text");
+             if (!shown || !written) return {};
+             const SpritePtr& now = shown->GetComponent<Image>()->GetSprite();
+             if (now && now != image) ++slide;
+             image = now;
+             const std::string& text = written->GetComponent<Text>()->GetText();
+             if (text.empty() || std::exchange(caption, text) != text) return {};
+             return fmt::format("intro-slide-{}", slide);
+         },
+         0.5f},
         {[]() -> std::optional<std::string> {
              if (Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning() && Driver::ButtonNames().empty())
                  return "lobby";
              return {};
          },
          0.3f},
-        {[]() -> std::optional<std::string> {
-             if (Driver::FindButton("Allow") && Driver::FindButton("Refuse")) return "ad-consent";
+        // Once it is in sight: it may be asked while the launch screen still covers it.
+        {[&driver]() -> std::optional<std::string> {
+             const Ref<Object> allow = Driver::FindButton("Allow");
+             if (allow && Driver::FindButton("Refuse") && driver.PointOf(*allow)) return "ad-consent";
              return {};
          },
          0.5f},
@@ -119,6 +155,291 @@ std::vector<Stop> Stops() {
     };
 }
 
+/// The pictures of a tour, each taken once.
+class Album {
+public:
+    Album(Driver& driver, std::filesystem::path folder) : _driver(driver), _folder(std::move(folder)) {}
+
+    bool Has(const std::string& name) const { return _taken.contains(name); }
+
+    void Take(const std::string& name) {
+        if (!_taken.insert(name).second) return;
+        const std::filesystem::path file = _folder / (name + ".png");
+        _driver.SaveScreenshot(file);
+        std::cout << file.string() << '\n';
+    }
+
+    size_t Size() const { return _taken.size(); }
+
+private:
+    Driver& _driver;
+    std::filesystem::path _folder;
+    std::set<std::string> _taken;
+};
+
+/// What a player opens by themselves before the first run: the menu's windows, the opening, every stand of the lobby
+/// and the skin editor. It presses only what is on screen, by name, and walks to the stands.
+class Errands {
+public:
+    Errands(Driver& driver, Autoplayer& bot, Album& album) : _driver(driver), _bot(bot), _album(album) {}
+
+    /// False, with the reason in `failure`, if a screen did not come.
+    bool Run() { return Menu() && Opening() && Lobby() && SkinEditor() && Painted(); }
+
+    std::string failure;
+
+private:
+    static constexpr float WAIT_SECONDS = 30;
+    /// Long enough for a window's opening tween and for its texts to settle.
+    static constexpr float LOOK_SECONDS = 1;
+
+    void Frame() {
+        _driver.Frame();
+        if (_bot.onFrame) _bot.onFrame();
+    }
+
+    void Look(float seconds = LOOK_SECONDS) {
+        for (float until = _driver.GameSeconds() + seconds; _driver.GameSeconds() < until;) Frame();
+    }
+
+    bool Until(std::string_view what, const std::function<bool()>& condition, float seconds = WAIT_SECONDS) {
+        for (float until = _driver.GameSeconds() + seconds; !condition(); Frame()) {
+            if (_driver.GameSeconds() > until) {
+                failure = fmt::format("{} did not come", what);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool Shown(std::string_view button) { return static_cast<bool>(Driver::FindButton(button)); }
+
+    bool Reachable(std::string_view button) {
+        const Ref<Object> found = Driver::FindButton(button);
+        return found && _driver.PointOf(*found);
+    }
+
+    /// Presses a shown button, waiting for it if it is on its way or still covered.
+    bool Press(std::string_view button) {
+        if (!Until(button, [&] { return Reachable(button); })) return false;
+        _driver.Click(*Driver::FindButton(button));
+        return true;
+    }
+
+    /// Opens what `button` leads to, where `shows` names a button that it has, and takes its picture.
+    bool Open(std::string_view button, std::string_view shows, const std::string& picture) {
+        if (!Press(button) || !Until(shows, [&] { return Shown(shows); })) return false;
+        Look();
+        _album.Take(picture);
+        return true;
+    }
+
+    bool PopupGone() {
+        return Until("the end of the popup", [this] {
+            const bool hidden =
+                !Varnis::MessagePopupUIBase::Instance || !Varnis::MessagePopupUIBase::Instance->IsShown();
+            return hidden && !Shown("Positive") && !Shown("Negative");
+        });
+    }
+
+    bool NoWindow() {
+        return Until("the closing of every window", [] { return Driver::ButtonNames().empty(); });
+    }
+
+    bool Menu() {
+        if (!Until(
+                "the main menu", [&] { return Shown("Title/Buttons/Play"); }, 2 * WAIT_SECONDS))
+            return false;
+        if (!Consent()) return false;
+        Look();
+        _album.Take("main-menu");
+        return Open("Title/Buttons/Options", "Erase", "options") && Open("Erase", "Positive", "erase-data-question") &&
+               Press("Negative") && PopupGone() && Press("Close") && Press("Title/Buttons/Play");
+    }
+
+    bool Opening() {
+        return Until("the opening", [] { return Scenes::ActiveName() == "SC_IntroGame"; }) &&
+               Until(
+                   "the lobby", [] { return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning(); },
+                   4 * WAIT_SECONDS);
+    }
+
+    /// Walks up to a stand and uses it; its window shows `shows`.
+    bool Visit(std::string_view stand, Vec2 offset, std::string_view shows, const std::string& picture) {
+        const Ref<Object> found = Scenes::FindPath(fmt::format("Stands/{}", stand));
+        if (!found) {
+            failure = fmt::format("the lobby has no {}", stand);
+            return false;
+        }
+        if (!_bot.WalkTo(found->Position() + offset, WAIT_SECONDS)) {
+            failure = fmt::format("the player did not reach the {}", stand);
+            return false;
+        }
+        Look(0.3f);
+        _bot.Interact();
+        if (!Until(shows, [&] { return Shown(shows); })) return false;
+        Look();
+        _album.Take(picture);
+        return true;
+    }
+
+    bool CloseWindow() { return Press("Close") && NoWindow(); }
+
+    /// The question about advertising, which the game asks once, in the menu or in the lobby as the region wants.
+    bool Consent() {
+        Look(2 * LOOK_SECONDS);
+        if (!Shown("Refuse")) return true;
+        return Press("Refuse") && Until("the end of the question", [&] { return !Shown("Refuse"); });
+    }
+
+    /// The offers of the shop wholly in sight, where a click reaches them.
+    std::vector<Ref<ItemShopUI>> Offers() const {
+        std::vector<Ref<ItemShopUI>> shown;
+        for (Ref<ItemShopUI>& offer : Scenes::FindComponents<ItemShopUI>()) {
+            Object* items = offer->GetObject().RawParent();
+            Object* viewport = items ? items->RawParent() : nullptr;
+            if (!offer->GetItemShopSO() || !viewport || !_driver.PointOf(offer->GetObject())) continue;
+            const Rect cell = RectTransform::Of(offer->GetObject()).ScreenRect();
+            const Rect sight = RectTransform::Of(*viewport).ScreenRect();
+            if (sight.Contains(cell.min) && sight.Contains(cell.max)) shown.push_back(std::move(offer));
+        }
+        return shown;
+    }
+
+    /// At the alchemist: a buff too dear leads to the coins shop.
+    bool Purchases() {
+        std::vector<Ref<ItemShopUI>> offers = Offers();
+        const auto dearest = std::ranges::max_element(
+            offers, {}, [](const Ref<ItemShopUI>& offer) { return offer->GetItemShopSO()->cost; });
+        if (dearest == offers.end()) {
+            failure = "the alchemist has nothing in sight";
+            return false;
+        }
+        _driver.Click((*dearest)->GetObject());
+        if (!Until("the coins question", [&] { return Shown("Positive"); })) return false;
+        Look();
+        _album.Take("not-enough-coins");
+        if (!Press("Positive") || !PopupGone() ||
+            !Until("the coins shop", [] { return IAPShopUI::Instance->IsOpen(); }))
+            return false;
+        Look();
+        _album.Take("coins-shop");
+        // The first offer is coins for an ad, enough for the cheapest buff.
+        std::vector<Ref<ItemCoinsShopUI>> exchanges = Scenes::FindComponents<ItemCoinsShopUI>();
+        if (exchanges.empty() || !_driver.Click(exchanges.front()->GetObject())) {
+            failure = "the coins shop has no ad to watch";
+            return false;
+        }
+        if (!Until("the coins of the ad", [] { return CoinsManager::Instance->GetSilverCoins() > 0; }) ||
+            !Press("Close") || !NoWindow()) {
+            return false;
+        }
+        _bot.Interact();
+        if (!Until("the alchemist's shop again", [&] { return Shown("Close"); })) return false;
+        Look();
+        offers = Offers();
+        const auto cheapest = std::ranges::min_element(
+            offers, {}, [](const Ref<ItemShopUI>& offer) { return offer->GetItemShopSO()->cost; });
+        if (cheapest == offers.end() ||
+            !Purchase::CanPay((*cheapest)->GetItemShopSO()->coinType, (*cheapest)->GetItemShopSO()->cost)) {
+            failure = "the ad did not pay for a buff";
+            return false;
+        }
+        _driver.Click((*cheapest)->GetObject());
+        if (!Until("the confirmation", [&] { return Shown("Positive"); })) return false;
+        Look();
+        _album.Take("purchase-confirmation");
+        return Press("Negative") && PopupGone() && CloseWindow();
+    }
+
+    bool Lobby() {
+        constexpr Vec2 COUNTER{0, -1.2f};
+        constexpr Vec2 PAINTER{-0.5f, -0.5f};
+        return Consent() && NoWindow() && Visit("Smith", COUNTER, "Close", "shop-smith") && CloseWindow() &&
+               Visit("Merchant", COUNTER, "Close", "shop-merchant") && CloseWindow() &&
+               Visit("Alchemist", COUNTER, "Close", "shop-alchemist") && Purchases() &&
+               Visit("Scholar", {0, -0.8f}, "Close", "book") && CloseWindow() &&
+               Visit("Closet", {0.6f, -0.6f}, "Close", "closet") && CloseWindow() &&
+               Visit("Rowan Podium", {0, 0}, "Close", "character-stand") && CloseWindow() &&
+               Visit("Pup Bed", {0, -0.4f}, "Close", "pet-stand") && CloseWindow() &&
+               Visit("Painter", PAINTER, "Positive", "painter-no-skins") && Press("Positive");
+    }
+
+    bool SkinEditor() {
+        return Until("the skin editor", [] { return Scenes::ActiveName() == "SC_SkinEditor"; }) &&
+               Until("the editor's tools", [&] { return Reachable("Tools/Fill"); }) && Paint() &&
+               Type("Top/Name", "TOUR") && Open("Top/Save", "Positive", "skin-editor-save-question") &&
+               Open("Positive", "Positive", "skin-editor-saved") && Press("Positive") && PopupGone() &&
+               Type("Top/LoadName", "TOUR") && Open("Top/Load", "Positive", "skin-editor-loaded") &&
+               Press("Positive") && PopupGone() && Press("Top/Back");
+    }
+
+    /// Back in the lobby, the painter lists the skin just saved.
+    bool Painted() {
+        constexpr Vec2 PAINTER{-0.5f, -0.5f};
+        return Until("the lobby after the editor",
+                     [] { return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning(); }) &&
+               Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow() && Pause();
+    }
+
+    /// The pause window, by the pad's start button or the touch pause button, and on again.
+    bool Pause() {
+        if (_driver.IsPhone()) {
+            if (!Press("TouchPause")) return false;
+        } else {
+            _driver.SetPadButton(PadButton::Start, true);
+            Frame();
+            _driver.SetPadButton(PadButton::Start, false);
+        }
+        if (!Until("the pause window", [&] { return Shown("Resume"); })) return false;
+        Look();
+        _album.Take("pause");
+        return Press("Resume") && NoWindow();
+    }
+
+    /// A few cells of the body in a colour of the palette, by pointer.
+    bool Paint() {
+        // The brush is the tool at the start, and its button is then pressed already.
+        if (Shown("Tools/Paint") && !Press("Tools/Paint")) return false;
+        const Ref<Object> colours = Scenes::FindPath("Screen/Safe/Colours");
+        const Ref<Object> body = Scenes::FindPath("Board/Body");
+        const Ref<Camera> camera = Camera::Main();
+        if (!colours || !body || !camera) {
+            failure = "the editor has no body to paint";
+            return false;
+        }
+        // A red from the middle of the palette.
+        const Rect palette = RectTransform::Of(*colours).ScreenRect();
+        _driver.ClickAt(palette.min + palette.Size() * Vec2(0.75f, 0.5f));
+        // A stroke across the shirt, as shares of the part from its lower left corner.
+        constexpr Vec2 STROKE[] = {{0.3f, 0.3f}, {0.4f, 0.3f},  {0.5f, 0.3f},  {0.6f, 0.3f},
+                                   {0.7f, 0.3f}, {0.7f, 0.24f}, {0.6f, 0.18f}, {0.5f, 0.18f}};
+        const Vec2 from = body->Find("LeftDown")->Position();
+        const Vec2 to = body->Find("RightUp")->Position();
+        std::vector<Vec2> points;
+        for (const Vec2 share : STROKE) points.push_back(camera->WorldToScreen(from + (to - from) * share));
+        _driver.DragThrough(points);
+        Look();
+        _album.Take("skin-editor");
+        return true;
+    }
+
+    bool Type(std::string_view field, std::string_view text) {
+        const Ref<Object> input = Scenes::FindPath(fmt::format("Screen/Safe/{}", field));
+        if (!input || !_driver.Click(*input)) {
+            failure = fmt::format("{} cannot be typed in", field);
+            return false;
+        }
+        _driver.Send(TextEvent{std::string(text)});
+        Frame();
+        return true;
+    }
+
+    Driver& _driver;
+    Autoplayer& _bot;
+    Album& _album;
+};
+
 }  // namespace
 
 int RunTour(const EngineOptions& options, const TourOptions& tour) {
@@ -129,26 +450,26 @@ int RunTour(const EngineOptions& options, const TourOptions& tour) {
     // Only the pictures are drawn.
     driver.SetDrawn(false);
 
-    const std::vector<Stop> stops = Stops();
+    const std::vector<Stop> stops = Stops(driver);
     std::vector<std::optional<std::string>> shown(stops.size());
     std::vector<float> since(stops.size(), 0);
-    std::set<std::string> taken;
+    Album album(driver, tour.folder);
     Autoplayer bot(driver, {.hard = false, .assisted = true});
     bot.onFrame = [&] {
         for (size_t i = 0; i < stops.size(); ++i) {
             const std::optional<std::string> name = stops[i].showing();
             if (name != shown[i]) since[i] = driver.GameSeconds();
             shown[i] = name;
-            if (!name || taken.contains(*name) || driver.GameSeconds() - since[i] < stops[i].holdSeconds) continue;
-            const std::filesystem::path file = tour.folder / (*name + ".png");
-            driver.SaveScreenshot(file);
-            taken.insert(*name);
-            std::cout << file.string() << '\n';
+            if (!name || album.Has(*name) || driver.GameSeconds() - since[i] < stops[i].holdSeconds) continue;
+            album.Take(*name);
         }
     };
-    const bool played = bot.Play();
-    if (!played) std::cerr << "The tour stopped: " << bot.Whereabouts() << '\n';
-    std::cout << fmt::format("{} pictures\n", taken.size());
+    Errands errands(driver, bot, album);
+    const bool visited = errands.Run();
+    if (!visited) std::cerr << "The tour stopped: " << errands.failure << "; " << bot.Whereabouts() << '\n';
+    const bool played = visited && bot.Play();
+    if (visited && !played) std::cerr << "The tour stopped: " << bot.Whereabouts() << '\n';
+    std::cout << fmt::format("{} pictures\n", album.Size());
     return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
