@@ -3,7 +3,6 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
-#include "framework/utils/arithmetic.h"
 #include "platform/assets/fields.h"
 #include "platform/input/input.h"
 #include "platform/ui/widgets/button.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/widgets/slider.h"
 #include "progression/record/player_loaded_manager.h"
 #include "screens/menus/menu_manager.h"
+#include "screens/widgets/volume_snap.h"
 
 namespace duskar {
 namespace {
@@ -119,13 +119,8 @@ void OptionsManagerUI::SfxSlider_OnValueChanged(float value) {
 }
 
 void OptionsManagerUI::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) {
-    const float snapped = UtilsClass::SnapToPoints(value, slider.MinValue(), slider.MaxValue(), sliderSnapPoints);
-    AudioManager::SetAudioVolume(channel, snapped);
-    if (snapped != lastSnapped) {
-        lastSnapped = snapped;
+    if (SnapVolumeSlider(slider, channel, value, sliderSnapPoints, lastSnapped))
         AudioManager::PlaySound(ActionType::MoveUI, {.volume = MOVE_VOLUME});
-    }
-    slider.SetValueWithoutNotify(snapped);
 }
 
 // Erasing

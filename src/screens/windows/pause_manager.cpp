@@ -11,7 +11,6 @@
 #include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
-#include "framework/utils/arithmetic.h"
 #include "platform/assets/fields.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -23,6 +22,7 @@
 #include "progression/record/player_loaded_manager.h"
 #include "screens/achievements/achievement_visual.h"
 #include "screens/widgets/cloud_transition_manager.h"
+#include "screens/widgets/volume_snap.h"
 
 namespace duskar {
 namespace {
@@ -202,13 +202,8 @@ void PauseManager::SfxSlider_OnValueChanged(float value) {
 }
 
 void PauseManager::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) {
-    const float snapped = UtilsClass::SnapToPoints(value, slider.MinValue(), slider.MaxValue(), sliderSnapPoints);
-    AudioManager::SetAudioVolume(channel, snapped);
-    if (snapped != lastSnapped) {
-        lastSnapped = snapped;
+    if (SnapVolumeSlider(slider, channel, value, sliderSnapPoints, lastSnapped))
         AudioManager::PlaySound(ActionType::Highlight, {.withPitch = false, .volume = HIGHLIGHT_VOLUME});
-    }
-    slider.SetValueWithoutNotify(snapped);
 }
 
 }  // namespace duskar
