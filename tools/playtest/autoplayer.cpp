@@ -31,9 +31,11 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "screens/cutscenes/cutscene_manager.h"
+#include "screens/menus/menu_manager.h"
 #include "screens/windows/congratulations_layout_manager.h"
 #include "screens/windows/revive_manager.h"
 #include "services/ads/ads_management.h"
@@ -166,7 +168,7 @@ void Autoplayer::Step() {
         NoteProgress();
         return;
     }
-    if (HurryCutscene()) {
+    if (InCutscene()) {
         // The intro, a boss's story or the ending.
     } else if (scene == "SC_Lobby") {
         InLobby();
@@ -185,21 +187,27 @@ void Autoplayer::InMenu() {
     AnswerWindow();
 }
 
-bool Autoplayer::HurryCutscene() {
+bool Autoplayer::InCutscene() {
     const Ref<CutsceneManager>& cutscene = CutsceneManager::Instance;
     const bool playing = cutscene && cutscene->GetObject().IsActive() && cutscene->DialogueStarted();
+    // Each letter typed is progress, so that a long story is no stall.
+    if (playing && cutscene->CutsceneText()->GetText() != _caption) {
+        _caption = cutscene->CutsceneText()->GetText();
+        NoteProgress();
+    }
+    const bool hurry = playing && Scenes::ActiveName() == MenuManager::INTRO_SCENE;
+    if (playing && !hurry) ReleaseControls();
     if (_driver.IsPhone()) {
-        const Ref<Object> screen = playing ? cutscene->GetObject().Find("Black") : Ref<Object>();
+        const Ref<Object> screen = hurry ? cutscene->GetObject().Find("Black") : Ref<Object>();
         const Vec2 point = screen ? RectTransform::Of(*screen).ScreenRect().Center() : Vec2(0);
         if (screen && !_fingerOnCutscene) {
-            ReleaseControls();
             _driver.Send(TouchEvent{CUTSCENE_FINGER, TouchEvent::Phase::Down, point});
             _fingerOnCutscene = true;
         } else if (!screen && _fingerOnCutscene) {
             _driver.Send(TouchEvent{CUTSCENE_FINGER, TouchEvent::Phase::Up, point});
             _fingerOnCutscene = false;
         }
-    } else if (playing) {
+    } else if (hurry) {
         _intent.attack = true;
     }
     return playing;

@@ -51,8 +51,9 @@ private:
     void InMenu();
     void InLobby();
     void InDungeon();
-    /// Holds the button, or a finger on the screen, that types a cutscene faster. True while one plays.
-    bool HurryCutscene();
+    /// Watches a cutscene; the intro it hurries, holding the button or a finger on the screen that types faster, as a
+    /// player who has seen it before would. True while one plays.
+    bool InCutscene();
     /// The death window: the revive for an ad when it is offered, the lobby otherwise.
     void Died();
     /// The summary of a run won: the doubled coins for an ad, then Continue.
@@ -84,6 +85,7 @@ private:
     bool _fingerOnStick = false;
     bool _fingerOnCutscene = false;
     std::string _scene;
+    std::string _caption;
 
     Ref<NavAgent> _guide;
     /// Where to go on this level, in order, and what to do there.
