@@ -32,6 +32,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
+#include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
 #include "screens/cutscenes/cutscene_manager.h"
@@ -293,6 +294,7 @@ void Autoplayer::InDungeon() {
         Died();
         return;
     }
+    if (std::exchange(_reviveAsked, false)) ++_revives;
     if (HandleWindows()) return;
     if (!IsRunning() || !Hero()) {
         if (!IsRunning() && GameManager::Instance && !LoadingManager::Instance->IsLoading()) PressOn(_driver);
@@ -383,8 +385,8 @@ void Autoplayer::Died() {
     ReleaseControls();
     if (!ReviveManager::Instance || !ReviveManager::Instance->IsOpen()) return;
     if (PressAfterReading("Buttons/Revive")) {
-        ++_revives;
-        std::cerr << fmt::format("revived for an ad at {:.0f} s: {}\n", Seconds(), Whereabouts());
+        _reviveAsked = true;
+        std::cerr << fmt::format("a revive asked for at {:.0f} s: {}\n", Seconds(), Whereabouts());
     } else if (!Driver::FindButton("Buttons/Revive") && PressAfterReading("Buttons/Lobby")) {
         _dead = true;
         _runOver = true;
@@ -396,15 +398,18 @@ void Autoplayer::InSummary() {
     const Ref<CongratulationsLayoutManager>& summary = CongratulationsLayoutManager::Instance;
     // Its buttons come once all of it has been shown.
     if (!summary || !summary->IsShown() || !Driver::FindButton("Continue")) return;
-    if (!_doubled) {
+    if (!_doubleAsked) {
         for (const std::string_view offer : DOUBLE_COINS_BUTTONS) {
             if (Driver::FindButton(offer)) {
-                _doubled = PressAfterReading(offer);
+                _doubleAsked = PressAfterReading(offer);
                 return;
             }
         }
     }
-    if (PressAfterReading("Continue")) _runOver = true;
+    if (PressAfterReading("Continue")) {
+        _doubled = CoinsManager::Instance->HasClaimedCoins();
+        _runOver = true;
+    }
 }
 
 Ref<InteractablePotion> Autoplayer::WantedPotion() {

@@ -118,8 +118,11 @@ private:
     int _completionsAtStart = -1;
     /// The game's count of completions has gone up.
     bool _won = false;
-    /// The doubled coins of the summary have been asked for.
+    /// The summary's offer of the coins once more has been pressed, and it has paid.
+    bool _doubleAsked = false;
     bool _doubled = false;
+    /// Revive has been pressed on the death window, and is counted once the player stands again.
+    bool _reviveAsked = false;
     /// Continue on the summary, or Lobby on the death window, has been pressed.
     bool _runOver = false;
     bool _completed = false;
