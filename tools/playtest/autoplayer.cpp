@@ -31,8 +31,15 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
+#include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
+#include "screens/cutscenes/cutscene_manager.h"
+#include "screens/menus/menu_manager.h"
+#include "screens/windows/congratulations_layout_manager.h"
+#include "screens/windows/revive_manager.h"
+#include "services/ads/ads_management.h"
 
 namespace duskar {
 namespace {
@@ -47,8 +54,8 @@ using GameState::LivingEnemies;
 constexpr float MAX_SECONDS_WITHOUT_PROGRESS = 120;
 /// The card offer deals its cards before they can be taken.
 constexpr float CARD_DEALING_SECONDS = 3;
-/// A menu with no button that the bot knows is left for the lobby, as its Play would.
-constexpr float MENU_PATIENCE_SECONDS = 1;
+/// Back in the lobby after a run won, the camera first goes over to the hard door that opens.
+constexpr float LOBBY_SETTLE_SECONDS = 5;
 /// How long a window is looked at before it is answered.
 constexpr float READING_SECONDS = 1;
 constexpr size_t MAX_BUFFS = 3;
@@ -74,10 +81,13 @@ constexpr float UNSTICK_SECONDS = 0.5f;
 constexpr int STICK_FINGER = 0;
 constexpr int SHOOT_FINGER = 1;
 constexpr int INTERACT_FINGER = 2;
+constexpr int CUTSCENE_FINGER = 3;
 constexpr std::string_view COMPLETED_STATISTIC = "Game_Completed_Total";
 /// Buttons that move a menu or a screen on, in the order the bot prefers them. To a question it gives the answer that
 /// gives least away.
 constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip", "Accept", "Next", "Lobby", "Refuse"};
+/// The summary's offers of the coins once more, of which the first shown is taken.
+constexpr std::string_view DOUBLE_COINS_BUTTONS[] = {"CoinsGained/Silver/Offer", "CoinsGained/Gold/Offer"};
 
 const DoorInstance& FarEnd(const DoorInstance& door) {
     const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
@@ -133,7 +143,7 @@ bool Autoplayer::Play() {
         Step();
         _driver.Frame();
         if (onFrame) onFrame();
-        if (!_driver.Errors().empty() || _completed || _dead) break;
+        if (!_driver.Errors().empty() || _finished) break;
         if (Seconds() - _lastProgress > MAX_SECONDS_WITHOUT_PROGRESS) {
             _stall = fmt::format("no progress for {:.0f} s of game time", MAX_SECONDS_WITHOUT_PROGRESS);
             break;
@@ -147,7 +157,21 @@ void Autoplayer::Step() {
     if (_completionsAtStart < 0) _completionsAtStart = CompletedGames();
     _intent = {};
     const std::string& scene = Scenes::ActiveName();
-    if (scene == "SC_Lobby") {
+    if (scene != _scene) {
+        _scene = scene;
+        _windowSince = -1;
+        std::cerr << fmt::format("scene {} at {:.0f} s\n", scene, Seconds());
+        NoteProgress();
+    }
+    if (AdsManagement::instance && AdsManagement::instance->IsRequestUnderWay()) {
+        // The ad plays to its end.
+        ReleaseControls();
+        NoteProgress();
+        return;
+    }
+    if (InCutscene()) {
+        // The intro, a boss's story or the ending.
+    } else if (scene == "SC_Lobby") {
         InLobby();
     } else if (scene == "SC_DungeonTesting") {
         InDungeon();
@@ -159,18 +183,45 @@ void Autoplayer::Step() {
 }
 
 void Autoplayer::InMenu() {
+    // The launch screen, then the menu's Play.
     ReleaseControls();
-    if (AnswerWindow()) {
-        _menuSince = -1;
-        return;
-    }
-    if (_menuSince < 0) _menuSince = Seconds();
-    if (Seconds() - _menuSince > MENU_PATIENCE_SECONDS && Scenes::ActiveName() == "Level_Menu") {
-        // The menu has nothing to press yet: on to the lobby, as its Play does.
-        Scenes::Load("SC_Lobby");
+    AnswerWindow();
+}
+
+bool Autoplayer::InCutscene() {
+    const Ref<CutsceneManager>& cutscene = CutsceneManager::Instance;
+    const bool playing = cutscene && cutscene->GetObject().IsActive() && cutscene->DialogueStarted();
+    // Each letter typed is progress, so that a long story is no stall.
+    if (playing && cutscene->CutsceneText()->GetText() != _caption) {
+        _caption = cutscene->CutsceneText()->GetText();
         NoteProgress();
-        _menuSince = -1;
     }
+    const bool hurry = playing && Scenes::ActiveName() == MenuManager::INTRO_SCENE;
+    if (playing && !hurry) ReleaseControls();
+    if (_driver.IsPhone()) {
+        const Ref<Object> screen = hurry ? cutscene->GetObject().Find("Black") : Ref<Object>();
+        const Vec2 point = screen ? RectTransform::Of(*screen).ScreenRect().Center() : Vec2(0);
+        if (screen && !_fingerOnCutscene) {
+            _driver.Send(TouchEvent{CUTSCENE_FINGER, TouchEvent::Phase::Down, point});
+            _fingerOnCutscene = true;
+        } else if (!screen && _fingerOnCutscene) {
+            _driver.Send(TouchEvent{CUTSCENE_FINGER, TouchEvent::Phase::Up, point});
+            _fingerOnCutscene = false;
+        }
+    } else if (hurry) {
+        _intent.attack = true;
+    }
+    return playing;
+}
+
+bool Autoplayer::PressAfterReading(std::string_view name) {
+    const Ref<Object> button = Driver::FindButton(name);
+    if (!button) return false;
+    if (_windowSince < 0) _windowSince = Seconds();
+    if (Seconds() - _windowSince < READING_SECONDS || !_driver.Click(*button)) return false;
+    NoteProgress();
+    _windowSince = -1;
+    return true;
 }
 
 bool Autoplayer::AnswerWindow() {
@@ -187,8 +238,20 @@ bool Autoplayer::AnswerWindow() {
 }
 
 void Autoplayer::InLobby() {
-    _menuSince = -1;
-    if (!IsRunning() || !Hero()) return;
+    if (!IsRunning() || !Hero()) {
+        _windowSince = -1;
+        return;
+    }
+    if (_runOver) {
+        // The run is over: won, it has opened the hard door.
+        ReleaseControls();
+        if (_windowSince < 0) _windowSince = Seconds();
+        if (Seconds() - _windowSince < LOBBY_SETTLE_SECONDS) return;
+        const Ref<Object> hardDoor = Scenes::FindPath("Doors/Hard Door");
+        _completed = _won && hardDoor && hardDoor->IsActive();
+        _finished = true;
+        return;
+    }
     // A window that the lobby opens by itself, such as the question about advertising.
     if (AnswerWindow()) {
         ReleaseControls();
@@ -218,15 +281,21 @@ bool Autoplayer::HandleWindows() {
 }
 
 void Autoplayer::InDungeon() {
-    if (HandleWindows()) return;
-    if (_completionsAtStart >= 0 && CompletedGames() > _completionsAtStart) {
-        _completed = true;
+    if (_runOver) return;
+    if (!_won && _completionsAtStart >= 0 && CompletedGames() > _completionsAtStart) {
+        _won = true;
+        NoteProgress();
+    }
+    if (_won) {
+        InSummary();
         return;
     }
     if (HeroHealth() && HeroHealth()->IsDead()) {
-        _dead = true;
+        Died();
         return;
     }
+    if (std::exchange(_reviveAsked, false)) ++_revives;
+    if (HandleWindows()) return;
     if (!IsRunning() || !Hero()) {
         if (!IsRunning() && GameManager::Instance && !LoadingManager::Instance->IsLoading()) PressOn(_driver);
         return;
@@ -324,6 +393,37 @@ bool Autoplayer::WalkTo(Vec2 place, float maxSeconds) {
 }
 
 void Autoplayer::Interact() { Apply({.interact = true}); }
+
+void Autoplayer::Died() {
+    ReleaseControls();
+    if (!ReviveManager::Instance || !ReviveManager::Instance->IsOpen()) return;
+    if (PressAfterReading("Buttons/Revive")) {
+        _reviveAsked = true;
+        std::cerr << fmt::format("a revive asked for at {:.0f} s: {}\n", Seconds(), Whereabouts());
+    } else if (!Driver::FindButton("Buttons/Revive") && PressAfterReading("Buttons/Lobby")) {
+        _dead = true;
+        _runOver = true;
+    }
+}
+
+void Autoplayer::InSummary() {
+    ReleaseControls();
+    const Ref<CongratulationsLayoutManager>& summary = CongratulationsLayoutManager::Instance;
+    // Its buttons come once all of it has been shown.
+    if (!summary || !summary->IsShown() || !Driver::FindButton("Continue")) return;
+    if (!_doubleAsked) {
+        for (const std::string_view offer : DOUBLE_COINS_BUTTONS) {
+            if (Driver::FindButton(offer)) {
+                _doubleAsked = PressAfterReading(offer);
+                return;
+            }
+        }
+    }
+    if (PressAfterReading("Continue")) {
+        _doubled = CoinsManager::Instance->HasClaimedCoins();
+        _runOver = true;
+    }
+}
 
 Ref<InteractablePotion> Autoplayer::WantedPotion() {
     const HealthSystem& health = *HeroHealth();
@@ -537,8 +637,11 @@ std::string Autoplayer::Summary() const {
 
     nlohmann::ordered_json summary;
     summary["completed"] = _completed;
+    summary["scene"] = Scenes::ActiveName();
     summary["levels"] = _levels;
     summary["bosses"] = _bosses;
+    summary["revives"] = _revives;
+    summary["coins_doubled"] = _doubled;
     summary["frames"] = _driver.FrameCount();
     summary["errors"] = _driver.Errors().size();
     summary["digest"] = fmt::format("{:016x}", hash);

@@ -19,14 +19,16 @@ class InteractablePotion;
 class NavAgent;
 class RoomInstance;
 
-/// Plays the game from launch as a player would, only through the devices: it walks to the lobby's door, clears each
-/// room, dodges shots, opens the chests, takes a card and leaves by the exit, level after level.
+/// Plays the game from launch as a player would, only through the devices: it presses Play on the menu, hurries the
+/// cutscenes, walks to the lobby's door, clears each room, dodges shots, opens the chests, takes a card and leaves by
+/// the exit, level after level. A death is revived for an ad when that is offered; after the last boss it watches the
+/// ending, takes the doubled coins in the summary and goes on to the lobby, where the hard door stands open.
 class Autoplayer {
 public:
     Autoplayer(Driver& driver, const BotOptions& options);
 
-    /// Until the game is completed, the player dies, an error is logged, or nothing moves on for too long. False for
-    /// the last two.
+    /// Until it is back in the lobby after the run, won or lost, an error is logged, or nothing moves on for too long.
+    /// False for the last two.
     bool Play();
     bool IsDead() const { return _dead; }
     /// Where it stands, for a human.
@@ -54,6 +56,15 @@ private:
     void InMenu();
     void InLobby();
     void InDungeon();
+    /// Watches a cutscene; the intro it hurries, holding the button or a finger on the screen that types faster, as a
+    /// player who has seen it before would. True while one plays.
+    bool InCutscene();
+    /// The death window: the revive for an ad when it is offered, the lobby otherwise.
+    void Died();
+    /// The summary of a run won: the doubled coins for an ad, then Continue.
+    void InSummary();
+    /// True once a window shown for long enough has had the button of that name pressed.
+    bool PressAfterReading(std::string_view name);
     /// True while a window is up, which the bot deals with instead of playing.
     bool HandleWindows();
     /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
@@ -77,6 +88,9 @@ private:
     Intent _intent;
     Intent _applied;
     bool _fingerOnStick = false;
+    bool _fingerOnCutscene = false;
+    std::string _scene;
+    std::string _caption;
 
     Ref<NavAgent> _guide;
     /// Where to go on this level, in order, and what to do there.
@@ -91,7 +105,6 @@ private:
 
     float _lastProgress = 0;
     float _windowSince = -1;
-    float _menuSince = -1;
     Vec2 _lastPosition{0};
     float _stuckSince = 0;
     float _unstickUntil = 0;
@@ -108,8 +121,19 @@ private:
     std::set<std::string> _bosses;
     std::set<std::string> _bossesInSight;
     int _completionsAtStart = -1;
+    /// The game's count of completions has gone up.
+    bool _won = false;
+    /// The summary's offer of the coins once more has been pressed, and it has paid.
+    bool _doubleAsked = false;
+    bool _doubled = false;
+    /// Revive has been pressed on the death window, and is counted once the player stands again.
+    bool _reviveAsked = false;
+    /// Continue on the summary, or Lobby on the death window, has been pressed.
+    bool _runOver = false;
     bool _completed = false;
     bool _dead = false;
+    int _revives = 0;
+    bool _finished = false;
     std::string _stall;
 };
 
