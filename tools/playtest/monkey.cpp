@@ -35,6 +35,9 @@ float PatienceIn(std::string_view scene) {
 /// How long making its way on may take before the scene counts as one that a player cannot leave.
 constexpr float MAX_LEAVING_SECONDS = 90;
 constexpr float ARRIVAL_DISTANCE = 1.2f;
+constexpr float STUCK_SECONDS = 1.5f;
+constexpr float STUCK_DISTANCE = 0.3f;
+constexpr float ASIDE_SECONDS = 0.6f;
 constexpr int FINGERS = 4;
 constexpr int PADS = 2;
 /// Buttons that would end the program, which a player who means to go on does not press.
@@ -106,7 +109,8 @@ private:
             _sceneSince = Seconds();
             _leavingSince = -1;
             _way = "random input";
-            _goal = _exits.size() % 2 ? "Painter" : "Door";
+            // Each visit to the lobby it makes for the other way out.
+            if (scene == LOBBY) _goal = _goal == "Door" ? "Painter" : "Door";
         }
         if (Seconds() - _sceneSince < PatienceIn(scene)) {
             Chaos();
@@ -117,8 +121,12 @@ private:
             LetGo();
         }
         if (Seconds() - _leavingSince > MAX_LEAVING_SECONDS) {
-            _stuck = fmt::format("{} could not be left at frame {} ({}); buttons shown: {}", scene,
-                                 _driver.FrameCount(), _way, nlohmann::json(Driver::ButtonNames()).dump());
+            const Object* hero = GameState::Hero();
+            _stuck = fmt::format(
+                "{} could not be left at frame {} ({}); buttons shown: {}; {}; {}", scene, _driver.FrameCount(), _way,
+                nlohmann::json(Driver::ButtonNames()).dump(), GameState::IsRunning() ? "running" : "not running",
+                hero ? fmt::format("player at {:.1f} {:.1f}", hero->Position().x, hero->Position().y) : "no player");
+            if (getenv("MONKEY_SHOT")) _driver.SaveScreenshot(getenv("MONKEY_SHOT"));
             return;
         }
         MakeWayOn(scene);
@@ -334,8 +342,9 @@ private:
             // A menu without buttons is left for the lobby, as its Play would.
             Scenes::Load(std::string(LOBBY));
             _way = "the menu's way to the lobby";
-        } else {
-            PressFirst(GO_ON_BUTTONS);
+        } else if (!PressFirst(GO_ON_BUTTONS)) {
+            Tap(Key::Escape);
+            _way = "Escape";
         }
     }
 
@@ -348,8 +357,9 @@ private:
         if (!Driver::ButtonNames().empty()) {
             Move(Vec2(0));
             // At the painter's stand its window offers the editor; any other window is closed.
-            const std::string_view editor[] = {"SkinEditor"};
-            if (near && _goal == "Painter" && PressFirst(editor)) {
+            // The painter's window offers the editor, and may ask first.
+            const std::string_view editor[] = {"SkinEditor", "Positive", "Accept"};
+            if (_goal == "Painter" && PressFirst(editor)) {
                 _way = "the painter's stand";
                 return;
             }
@@ -360,6 +370,18 @@ private:
         if (near && _goal == "Painter") {
             Move(Vec2(0));
             Interact();
+            return;
+        }
+        // Caught on furniture: a few steps aside, as a player would.
+        if (Seconds() < _asideUntil) return;
+        if (Distance(here, _lastPosition) > STUCK_DISTANCE) {
+            _lastPosition = here;
+            _lastMoved = Seconds();
+        } else if (Seconds() - _lastMoved > STUCK_SECONDS) {
+            const float angle = Between(0, 6.2832f);
+            Move({std::cos(angle), std::sin(angle)});
+            _asideUntil = Seconds() + ASIDE_SECONDS;
+            _lastMoved = _asideUntil;
             return;
         }
         if (!_guide) _guide = Object::Create("Monkey Guide")->AddComponent<NavAgent>();
@@ -455,10 +477,13 @@ private:
     bool _paused = false;
     float _unfocusedUntil = -1;
     Ref<NavAgent> _guide;
+    Vec2 _lastPosition{0};
+    float _lastMoved = 0;
+    float _asideUntil = 0;
 };
 
 int RunMonkey(const EngineOptions& options, const MonkeyOptions& monkeyOptions) {
-    Driver driver({.engine = options, .drawn = false, .echoLog = true});
+    Driver driver({.engine = options, .drawn = getenv("MONKEY_SHOT") != nullptr, .echoLog = true});
     Monkey monkey(driver, options.seed);
     const bool played = monkey.Play(monkeyOptions.frames);
     for (const std::string& error : driver.Errors()) {
