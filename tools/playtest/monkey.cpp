@@ -37,7 +37,7 @@ constexpr float MAX_LEAVING_SECONDS = 90;
 constexpr float ARRIVAL_DISTANCE = 1.2f;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
-constexpr float ASIDE_SECONDS = 0.6f;
+constexpr float ASIDE_SECONDS = 1.2f;
 constexpr int FINGERS = 4;
 constexpr int PADS = 2;
 /// Buttons that would end the program, which a player who means to go on does not press.
@@ -255,12 +255,7 @@ private:
     void Wander() {
         const float angle = Between(0, 6.2832f);
         const Vec2 direction{std::cos(angle), std::sin(angle)};
-        if (_driver.IsPhone()) {
-            Stick(direction);
-        } else {
-            _pads[0] = true;
-            _driver.SetPadStick(direction);
-        }
+        Move(direction);
     }
 
     void Focus() {
@@ -420,31 +415,35 @@ private:
             if (const Ref<Object> button = Scenes::FindNamed("InteractButton"); button) _driver.Click(*button);
             return;
         }
+        PlugFirstPad();
         _driver.SetPadButton(PadButton::South, true);
         _driver.Frame();
         _driver.SetPadButton(PadButton::South, false);
     }
 
     void Move(Vec2 direction) {
-        if (_driver.IsPhone()) {
-            Stick(direction);
-        } else {
-            _driver.SetPadStick(direction);
-        }
+        if (_driver.IsPhone() && Stick(direction)) return;
+        PlugFirstPad();
+        _driver.SetPadStick(direction);
     }
 
-    /// Holds the phone's joystick towards there, or lifts the finger for none.
-    void Stick(Vec2 direction) {
+    /// The driver plugs its pad in only once, and the monkey may have pulled it out since.
+    void PlugFirstPad() {
+        if (!std::exchange(_pads[0], true)) _driver.Send(PadConnectionEvent{0, true});
+    }
+
+    /// Holds the phone's joystick towards there, or lifts the finger for none. False when it is not shown.
+    bool Stick(Vec2 direction) {
         constexpr int STICK_FINGER = 0;
         const Ref<Object> stick = Scenes::FindNamed("Joystick");
         const Ref<Object> base = stick ? stick->Find("Base") : Ref<Object>();
-        if (!base || !base->IsActive()) return;
+        if (!base || !base->IsActive()) return false;
         const Rect area = RectTransform::Of(*base).ScreenRect();
         if (Length(direction) < 0.1f) {
             if (std::exchange(_stickDown, false)) {
                 _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, area.Center()});
             }
-            return;
+            return true;
         }
         if (_fingers[STICK_FINGER] && !_stickDown) {
             _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, area.Center()});
@@ -455,6 +454,7 @@ private:
         }
         _driver.Send(
             TouchEvent{STICK_FINGER, TouchEvent::Phase::Move, area.Center() + direction * (area.Size().x / 2)});
+        return true;
     }
 
     Driver& _driver;
