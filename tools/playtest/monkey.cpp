@@ -126,7 +126,6 @@ private:
                 "{} could not be left at frame {} ({}); buttons shown: {}; {}; {}", scene, _driver.FrameCount(), _way,
                 nlohmann::json(Driver::ButtonNames()).dump(), GameState::IsRunning() ? "running" : "not running",
                 hero ? fmt::format("player at {:.1f} {:.1f}", hero->Position().x, hero->Position().y) : "no player");
-            if (getenv("MONKEY_SHOT")) _driver.SaveScreenshot(getenv("MONKEY_SHOT"));
             return;
         }
         MakeWayOn(scene);
@@ -483,7 +482,7 @@ private:
 };
 
 int RunMonkey(const EngineOptions& options, const MonkeyOptions& monkeyOptions) {
-    Driver driver({.engine = options, .drawn = getenv("MONKEY_SHOT") != nullptr, .echoLog = true});
+    Driver driver({.engine = options, .drawn = false, .echoLog = true});
     Monkey monkey(driver, options.seed);
     const bool played = monkey.Play(monkeyOptions.frames);
     for (const std::string& error : driver.Errors()) {
