@@ -394,7 +394,11 @@ private:
             _way = "pressed Lobby in a window";
             return;
         }
-        if (!GameState::IsRunning()) return;
+        if (!GameState::IsRunning()) {
+            // A window over the pause menu, such as the achievements, is closed first.
+            Cancel();
+            return;
+        }
         if (_driver.IsPhone()) {
             if (const Ref<Object> pause = Scenes::FindNamed("TouchPause"); pause && _driver.Click(*pause)) return;
         }
