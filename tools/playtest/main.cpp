@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "commands.h"
+#include "monkey.h"
 
 int main(int argc, char** argv) try {
     CLI::App command("Plays Duskar without a player: benchmarks, a check of the data, whole runs and a tour.",
@@ -32,6 +33,8 @@ int main(int argc, char** argv) try {
     tourCommand->add_option("folder", tour.folder, "Where the pictures go")->required()->type_name("DIR");
     tourCommand->add_option("--language", tour.language, "The language of the texts")
         ->check(CLI::IsMember({"es", "en"}));
+
+    duskar::AddMonkeyCommand(command, options);
 
     CLI11_PARSE(command, argc, argv);
 
