@@ -62,7 +62,7 @@ void TriggerContacts::Gather(const std::vector<Collider*>& colliders, LayerSweep
         const Rect& now = collider->Bounds();
         const Vec2 travel = TravelOf(*collider);
         const Rect swept{glm::min(now.min, now.min - travel), glm::max(now.max, now.max - travel)};
-        layer.sweeps.push_back({swept, collider, collider->_trigger, collider->_filter});
+        layer.sweeps.push_back({swept, collider, collider->_trigger});
         layer.filter = {collider->_filter.layer, layer.filter.meets | collider->_filter.meets};
         layer.hasTriggers |= collider->_trigger;
     }
@@ -93,8 +93,7 @@ void TriggerContacts::TestAgainst(const Sweep& sweep, std::span<const Sweep> toI
     for (const Sweep& other : toItsRight) {
         if (other.bounds.min.x > sweep.bounds.max.x) return;
         const bool sameRows = other.bounds.min.y <= sweep.bounds.max.y && sweep.bounds.min.y <= other.bounds.max.y;
-        if (sameRows && (sweep.trigger || other.trigger) && sweep.filter.Meets(other.filter))
-            Test(*sweep.collider, *other.collider);
+        if (sameRows && (sweep.trigger || other.trigger)) Test(*sweep.collider, *other.collider);
     }
 }
 

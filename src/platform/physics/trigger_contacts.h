@@ -26,8 +26,6 @@ private:
         Rect bounds;
         Collider* collider;
         bool trigger;
-        /// The collider's own, kept here so that a pair that cannot meet is passed over without reading either.
-        CollisionFilter filter;
     };
 
     struct LayerSweeps {
