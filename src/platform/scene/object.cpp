@@ -161,8 +161,10 @@ void Object::SetRotation(float degrees) {
 Vec2 Object::WorldScale() const { return Vec2(_localScale) * (_parent ? _parent->WorldScale() : Vec2(1)); }
 
 void Object::NoteMove() {
-    _worldStale = true;
     ++_transformVersion;
+    // An object already out of date has told its children and watchers since its transform was last read, and none
+    // of them can have been brought up to date without it. A thousand shots each carry an unlit light this way.
+    if (std::exchange(_worldStale, true)) return;
     for (const Ref<Object>& child : _children) child->NoteMove();
     for (Component* watcher : _watchers) watcher->OnMoved();
 }

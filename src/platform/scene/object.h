@@ -99,7 +99,11 @@ public:
         return _worldTransform;
     }
     /// Changes whenever the world transform does.
-    uint32_t TransformVersion() const { return _transformVersion; }
+    uint32_t TransformVersion() const {
+        // Read up to date, so that the next move is passed down again.
+        WorldTransform();
+        return _transformVersion;
+    }
 
     /// Shifts where this object and its children are drawn, in world units. Bodies interpolate with it.
     void SetDrawOffset(Vec2 offset) { _drawOffset = offset; }
