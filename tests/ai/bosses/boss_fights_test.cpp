@@ -1,4 +1,6 @@
+#include <functional>
 #include <set>
+#include <span>
 
 #include "ai/bosses/interrupted_boss_test.h"
 #include "ai/enemy_ai.h"
@@ -28,6 +30,27 @@ protected:
         }
         return started;
     }
+
+    /// An animator parameter, and the pose that it must bring.
+    struct Cue {
+        std::string_view boss;
+        std::string_view parameter;
+        bool isTrigger;
+        std::string_view state;
+    };
+
+    /// Faces each cue's boss, lets `leadIn` give what must come before the cue, gives it and expects its pose.
+    void ExpectEachCueShows(std::span<const Cue> cues, const std::function<void(Animator&, const Cue&)>& leadIn) {
+        for (const Cue& cue : cues) {
+            FaceBoss(cue.boss);
+            Animator& animator = *this->boss->EntityAnimator();
+            EXPECT_TRUE(animator.MissingTargets().empty()) << cue.boss;
+            leadIn(animator, cue);
+            cue.isTrigger ? animator.SetTrigger(cue.parameter) : animator.SetBool(cue.parameter, true);
+            RunFrames(3);
+            EXPECT_EQ(animator.StateName(), cue.state) << cue.boss << " " << cue.parameter;
+        }
+    }
 };
 
 TEST_F(BossFightsTest, TheGolemUsesEachOfItsAttacks) {
@@ -41,20 +64,8 @@ TEST_F(BossFightsTest, AbbadonUsesEachOfHisAttacks) {
                                      "ThrowingFireBehaviour"}));
 }
 
-}  // namespace
-}  // namespace duskar
-
-namespace duskar {
-namespace {
-
 /// Each cue that an attack gives the animator shows in a pose of its own.
 TEST_F(BossFightsTest, EveryCueOfTheirAttacksShows) {
-    struct Cue {
-        std::string_view boss;
-        std::string_view parameter;
-        bool isTrigger;
-        std::string_view state;
-    };
     const std::array<Cue, 9> cues{{
         {"golem", "Attack", true, "Slam"},
         {"golem", "SpikesBurst", true, "Stamp"},
@@ -66,18 +77,12 @@ TEST_F(BossFightsTest, EveryCueOfTheirAttacksShows) {
         {"abbadon", "LaserDoble", false, "TwinBeam"},
         {"abbadon", "StartPattern", true, "Rise"},
     }};
-    for (const Cue& cue : cues) {
-        FaceBoss(cue.boss);
-        Animator& animator = *boss->EntityAnimator();
-        EXPECT_TRUE(animator.MissingTargets().empty()) << cue.boss;
+    ExpectEachCueShows(cues, [](Animator& animator, const Cue& cue) {
         // The held poses last while their attacks hold them.
         animator.SetBool("IsAttraction", true);
         animator.SetBool("IsLaser", true);
         if (cue.parameter == "LaserDoble") animator.SetTrigger("Laser");
-        cue.isTrigger ? animator.SetTrigger(cue.parameter) : animator.SetBool(cue.parameter, true);
-        RunFrames(3);
-        EXPECT_EQ(animator.StateName(), cue.state) << cue.boss << " " << cue.parameter;
-    }
+    });
 }
 
 /// What ends a held pose lets it go.
@@ -107,12 +112,6 @@ TEST_F(BossFightsTest, HeldPosesEndWithTheirCues) {
     EXPECT_EQ(abbadon.StateName(), "Idle");
 }
 
-}  // namespace
-}  // namespace duskar
-
-namespace duskar {
-namespace {
-
 TEST_F(BossFightsTest, TheFirstFiveUseEachOfTheirAttacks) {
     EXPECT_EQ(AttacksWithin("dragon", 120), (std::set<std::string>{"DashBehaviour", "FireBreathBehaviour"}));
     EXPECT_EQ(AttacksWithin("goblin", 120),
@@ -124,12 +123,6 @@ TEST_F(BossFightsTest, TheFirstFiveUseEachOfTheirAttacks) {
 }
 
 TEST_F(BossFightsTest, EveryCueOfTheFirstFivesAttacksShows) {
-    struct Cue {
-        std::string_view boss;
-        std::string_view parameter;
-        bool isTrigger;
-        std::string_view state;
-    };
     const std::array<Cue, 9> cues{{
         {"dragon", "IsPreparingCharging", false, "Paw"},
         {"dragon", "IsCharging", false, "Charge"},
@@ -141,10 +134,7 @@ TEST_F(BossFightsTest, EveryCueOfTheFirstFivesAttacksShows) {
         {"wizard", "ShowHand", true, "Sign"},
         {"monko", "IsShooting", false, "Shoot"},
     }};
-    for (const Cue& cue : cues) {
-        FaceBoss(cue.boss);
-        Animator& animator = *boss->EntityAnimator();
-        EXPECT_TRUE(animator.MissingTargets().empty()) << cue.boss;
+    ExpectEachCueShows(cues, [this](Animator& animator, const Cue& cue) {
         // A charge leaves the pawing that ends a wind-up, and a daze follows a charge.
         if (cue.parameter == "IsCharging" || cue.parameter == "Stun") {
             animator.SetBool("IsPreparingCharging", true);
@@ -156,10 +146,7 @@ TEST_F(BossFightsTest, EveryCueOfTheFirstFivesAttacksShows) {
             animator.SetBool("IsCharging", true);
             RunFrames(3);
         }
-        cue.isTrigger ? animator.SetTrigger(cue.parameter) : animator.SetBool(cue.parameter, true);
-        RunFrames(3);
-        EXPECT_EQ(animator.StateName(), cue.state) << cue.boss << " " << cue.parameter;
-    }
+    });
 }
 
 }  // namespace
