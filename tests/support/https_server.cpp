@@ -79,6 +79,8 @@ public:
         port = server.bind_to_any_port("127.0.0.1");
         Require(port > 0, "port");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop that comes before the loop is running is lost, and the loop would then never end.
+        while (!server.is_running()) std::this_thread::yield();
     }
 
     ~Impl() { Stop(); }
