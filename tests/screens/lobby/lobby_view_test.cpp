@@ -19,5 +19,22 @@ TEST_F(LobbyViewTest, TheDoorsAreInViewWhereThePlayerStarts) {
     }
 }
 
+TEST_F(LobbyViewTest, TheFlailByTheDummyWhipsOutAtTheSpaceKeyAndHangsAgain) {
+    EnterLobby();
+    RunSeconds(2);
+    const Ref<Object> hook = Scenes::FindPath("Stands/Furniture/Flail/Chain");
+    const Ref<Object> ball = Scenes::FindPath("Stands/Furniture/Flail/Chain/Ball");
+    const Vec2 hanging = ball->Position();
+    EXPECT_NEAR(hanging.x, hook->Position().x, 0.05f);
+    EXPECT_LT(hanging.y, hook->Position().y - 0.5f);
+
+    Press(Key::Space);
+    RunSeconds(0.3f);
+    EXPECT_GT(ball->Position().x, hanging.x + 0.3f);
+    RunSeconds(10);
+    EXPECT_NEAR(ball->Position().x, hanging.x, 0.1f);
+    EXPECT_NEAR(ball->Position().y, hanging.y, 0.1f);
+}
+
 }  // namespace
 }  // namespace duskar
