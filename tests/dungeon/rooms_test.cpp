@@ -60,7 +60,7 @@ private:
 
 TEST_F(RoomsTest, ARoomWakesFromTheCorridorAndLetsThePlayerOnOnceItIsCleared) {
     StartRun();
-    const std::vector<DoorInstance> route = Route(Room("Spawn"), Room("End"));
+    const std::vector<DoorInstance> route = Room("Spawn").RouteTo(Room("End"));
     RoomInstance& room = Beyond(route[0]);
     EXPECT_FALSE(IsShut(route[0]));
     EXPECT_EQ(ShownTiles(), 1 + std::ssize(Room("Spawn").Doors()));
@@ -93,7 +93,7 @@ TEST_F(RoomsTest, ARoomWakesFromTheCorridorAndLetsThePlayerOnOnceItIsCleared) {
 
 TEST_F(RoomsTest, ARoomClearedFromItsCorridorStillOpensAndJoinsTheMap) {
     StartRun();
-    const std::vector<DoorInstance> route = Route(Room("Spawn"), Room("End"));
+    const std::vector<DoorInstance> route = Room("Spawn").RouteTo(Room("End"));
     RoomInstance& room = Beyond(route[0]);
     ASSERT_TRUE(WalkTo(route[0].position + Vec2(route[0].facing) * 2.0f));
 
@@ -108,7 +108,7 @@ TEST_F(RoomsTest, ABossRoomShutsBehindThePlayerForGood) {
     StartRun();
     SkipLevel();
     SkipLevel();
-    const std::vector<DoorInstance> route = Route(Room("Spawn"), Room("Boss"));
+    const std::vector<DoorInstance> route = Room("Spawn").RouteTo(Room("Boss"));
     for (const DoorInstance& door : route) {
         ASSERT_TRUE(WalkThrough(door));
         Clear(Beyond(door));
@@ -116,7 +116,7 @@ TEST_F(RoomsTest, ABossRoomShutsBehindThePlayerForGood) {
 
     EXPECT_TRUE(IsShut(route.back()));
     EXPECT_FALSE(CanWalk(Hero().Position(), route.back().connectedRoom->Position(), 1));
-    EXPECT_TRUE(WalkThrough(Route(Room("Boss"), Room("End"))[0]));
+    EXPECT_TRUE(WalkThrough(Room("Boss").RouteTo(Room("End"))[0]));
 }
 
 TEST_F(RoomsTest, NothingInAnyRoomIsOutOfReach) {

@@ -42,7 +42,7 @@ protected:
     }
 
     void WalkToTheExit() {
-        for (const DoorInstance& door : Route(Room("Spawn"), Room("End"))) {
+        for (const DoorInstance& door : Room("Spawn").RouteTo(Room("End"))) {
             ASSERT_TRUE(WalkThrough(door)) << "into " << Beyond(door).GetObject().Name();
             if (Beyond(door).DisplayName() == "Boss") {
                 ASSERT_NO_FATAL_FAILURE(WatchTheBossCard(Beyond(door)));
@@ -219,7 +219,7 @@ TEST_F(RunFlowTest, OneSeedAndOneHandOfInputGiveOneRunDrawnOrNot) {
             story += fmt::format("{} {}; ", room->DisplayName(), at(room->GetObject()));
         }
         Hold(PadButton::West);
-        EXPECT_TRUE(WalkThrough(Route(Room("Spawn"), Room("End")).front()));
+        EXPECT_TRUE(WalkThrough(Room("Spawn").RouteTo(Room("End")).front()));
         RunSeconds(4);
         Release(PadButton::West);
         story += fmt::format("hero {}; ", at(Hero()));

@@ -89,23 +89,6 @@ constexpr std::string_view GO_ON_BUTTONS[] = {"Play", "Start", "Continue", "Skip
 /// The summary's offers of the coins once more, of which the first shown is taken.
 constexpr std::string_view DOUBLE_COINS_BUTTONS[] = {"CoinsGained/Silver/Offer", "CoinsGained/Gold/Offer"};
 
-const DoorInstance& FarEnd(const DoorInstance& door) {
-    const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
-    return ends[0].facing == door.facing ? ends[0] : ends[1];
-}
-
-bool FindRoute(const RoomInstance& room, const RoomInstance* before, const RoomInstance& goal,
-               std::vector<DoorInstance>& route) {
-    if (&room == &goal) return true;
-    for (const DoorInstance& door : room.Doors()) {
-        const RoomInstance& next = *FarEnd(door).connectedRoom;
-        route.push_back(door);
-        if (&next != before && FindRoute(next, &room, goal, route)) return true;
-        route.pop_back();
-    }
-    return false;
-}
-
 int CompletedGames() {
     if (!StatisticsManager::Instance || !StatisticsManager::Instance->IsStatisticsLoaded()) return -1;
     StatisticsContainer* games =
@@ -529,11 +512,9 @@ void Autoplayer::PlanLevel() {
 
     const RoomInstance* current = spawn;
     for (const RoomInstance* goal : goals) {
-        std::vector<DoorInstance> route;
-        FindRoute(*current, nullptr, *goal, route);
-        for (const DoorInstance& door : route) {
+        for (const DoorInstance& door : current->RouteTo(*goal)) {
             _waypoints.push_back({door.position - Vec2(door.facing) * STEP_BEFORE_DOOR});
-            _waypoints.push_back({FarEnd(door).position + Vec2(door.facing) * STEP_INTO_ROOM});
+            _waypoints.push_back({door.FarEnd().position + Vec2(door.facing) * STEP_INTO_ROOM});
         }
         current = goal;
         if (const auto chest = goal->GetObject().GetComponentInChildren<InteractableChest>()) {

@@ -20,6 +20,9 @@ struct DoorInstance {
     bool isHorizontal = false;
     /// The middle of that row, in the world.
     Vec2 position{0};
+
+    /// For a room's door, the end of its corridor that opens into the next room.
+    const DoorInstance& FarEnd() const;
 };
 
 /// On the root object of each room and corridor of a generated level.
@@ -29,6 +32,9 @@ public:
     const std::string& DisplayName() const { return _displayName; }
     bool IsCorridor() const { return _isCorridor; }
     const std::vector<DoorInstance>& Doors() const { return _doors; }
+    /// The doors of rooms to go through, in order, to reach `goal` from here. Empty when it is this room or cannot be
+    /// reached.
+    std::vector<DoorInstance> RouteTo(const RoomInstance& goal) const;
     /// The room's own tiles on one layer, or empty. These layers are not drawn, and are the root's grandchildren.
     Ref<TileLayer> FindTileLayer(std::string_view name) const;
 

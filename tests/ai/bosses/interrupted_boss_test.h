@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ai/behaviours/bases/counter_behaviour.h"
+#include "ai/enemy_ai.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/player/player.h"
 #include "framework/audio/audio_manager.h"
@@ -20,6 +21,9 @@ protected:
 
     void Interrupt(std::string_view how) {
         if (how == "restart") {
+            // As a transition's clouds do: the logic stops for a frame, then starts again.
+            GameManager::Instance->StopGameLogic(true);
+            RunFrames();
             GameManager::Instance->StopGameLogic(false);
         } else if (how == "player's death") {
             GetPlayer()->GetHealthSystem()->KillEntity();
@@ -28,6 +32,14 @@ protected:
         } else {
             boss->GetHealthSystem()->KillEntity();
         }
+    }
+
+    /// Interrupts, and leaves the boss, if it lives, idle: whatever it would do next on its own is not the test's
+    /// business. One frame passes.
+    void CutShort(std::string_view how) {
+        Interrupt(how);
+        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
+        RunFrames();
     }
 
     /// The boss, if it lives, is left as it stands between attacks: free to move, open to hits, each attack ready to

@@ -14,11 +14,6 @@ class KnightTest : public InterruptedBossTest {
 protected:
     static const BossProfileSO& Kind() { return Assets::Load<BossProfileSO>("records/bosses/knight"); }
     std::vector<Ref<Object>> Guard() const { return Attack<KnightInvocationBehaviour>()->MinionsSummoned(); }
-    /// Cut short as the game cuts a fight short; whatever the knight would do next on his own is not the test's.
-    void CutShort(std::string_view how) {
-        Interrupt(how);
-        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
-    }
     void KillGuard() const {
         for (const Ref<Object>& minion : Guard()) minion->GetComponent<HealthSystem>()->KillEntity();
     }

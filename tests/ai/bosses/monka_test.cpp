@@ -1,41 +1,20 @@
 #include "ai/behaviours/monka/coco_boom_behaviour.h"
 #include "ai/behaviours/monka/monka_invocation_behaviour.h"
 #include "ai/behaviours/monka/wind_burst_behaviour.h"
+#include "ai/bosses/interrupted_boss_test.h"
 #include "ai/enemy_ai.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/animation/animator.h"
-#include "support/game/boss_test.h"
 
 namespace duskar {
 namespace {
 
 /// What can cut an attack short.
-enum class Interruption { Restart, PlayerDeath, BossDeath };
-
-class MonkaTest : public BossTest {
+class MonkaTest : public InterruptedBossTest {
 protected:
-    void Interrupt(Interruption interruption) {
-        switch (interruption) {
-            case Interruption::Restart:
-                GameManager::Instance->StopGameLogic(true);
-                RunFrames();
-                GameManager::Instance->StopGameLogic(false);
-                break;
-            case Interruption::PlayerDeath:
-                PlayerPart<HealthSystem>()->KillEntity();
-                RunSeconds(0.5f);
-                GameManager::Instance->Revive();
-                break;
-            case Interruption::BossDeath: boss->GetHealthSystem()->KillEntity(); break;
-        }
-        // Whatever the boss would do next on its own is not this test's business.
-        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
-        RunFrames();
-    }
-
     /// Rings of wind that leave her while this runs.
     int RingsDuring(const std::function<void()>& run) {
         int rings = 0;
@@ -73,22 +52,21 @@ TEST_F(MonkaTest, LeapsIntoMoreRingsOfWindTheWorseSheIsHurt) {
 }
 
 TEST_F(MonkaTest, ARingIsNotBlownOnceTheLeapIsCutShort) {
-    for (const Interruption interruption :
-         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+    for (const std::string_view how : INTERRUPTIONS) {
         FaceBoss("monka", 0.4f);
         WindBurstBehaviour& wind = *Attack<WindBurstBehaviour>();
         const int rings = RingsDuring([&] {
             wind.TriggerBehaviour();
             RunSeconds(0.6f);
-            Interrupt(interruption);
+            CutShort(how);
             for (int frame = 0; frame < 300; ++frame) {
                 eachFrame();
                 RunFrames();
             }
         });
-        EXPECT_EQ(rings, 0) << static_cast<int>(interruption);
-        if (interruption != Interruption::BossDeath) {
-            EXPECT_TRUE(wind.IsReady && wind.OnEndBehaviour) << static_cast<int>(interruption);
+        EXPECT_EQ(rings, 0) << how;
+        if (how != "boss's death") {
+            EXPECT_TRUE(wind.IsReady && wind.OnEndBehaviour) << how;
         }
     }
 }
@@ -130,17 +108,16 @@ TEST_F(MonkaTest, ACoconutWindsUpSlowlyHuntsThePlayerAndBlowsUpOnce) {
 }
 
 TEST_F(MonkaTest, ACoconutCutShortLeavesHerAsBefore) {
-    for (const Interruption interruption :
-         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+    for (const std::string_view how : INTERRUPTIONS) {
         FaceBoss("monka");
         CocoBoomBehaviour& coco = *Attack<CocoBoomBehaviour>();
         coco.TriggerBehaviour();
         RunSeconds(0.5f);
-        Interrupt(interruption);
+        CutShort(how);
         EXPECT_TRUE(coco.IsReady && coco.OnEndBehaviour);
         RunSeconds(2);
-        EXPECT_TRUE(InUse(PoolObject::FollowProjectile).empty()) << static_cast<int>(interruption);
-        if (interruption == Interruption::BossDeath) continue;
+        EXPECT_TRUE(InUse(PoolObject::FollowProjectile).empty()) << how;
+        if (how == "boss's death") continue;
         EXPECT_EQ(boss->EntityAnimator()->Speed(), 1);
         EXPECT_TRUE(boss->GetGunBehaviour()->HasControlToRotateWeapon());
     }
@@ -172,20 +149,19 @@ TEST_F(MonkaTest, SheHidesInABubbleUntilTheLastOfHerBandHasFallen) {
 }
 
 TEST_F(MonkaTest, HerBubbleLastsThroughARestartAndEndsWithHerBandOrHer) {
-    for (const Interruption interruption :
-         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+    for (const std::string_view how : INTERRUPTIONS) {
         FaceBoss("monka");
         MonkaInvocationBehaviour& summoning = *Attack<MonkaInvocationBehaviour>();
         summoning.TriggerBehaviour();
         ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(summoning.Shield()); }));
-        Interrupt(interruption);
-        if (interruption != Interruption::BossDeath) {
+        CutShort(how);
+        if (how != "boss's death") {
             EXPECT_TRUE(boss->GetHealthSystem()->Invulnerable()) << "her band still stands";
             KillMinions();
             RunFrames(2);
             EXPECT_FALSE(boss->GetHealthSystem()->Invulnerable());
         }
-        EXPECT_TRUE(InUse(PoolObject::Shield).empty()) << static_cast<int>(interruption);
+        EXPECT_TRUE(InUse(PoolObject::Shield).empty()) << how;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ai/behaviours/nigromante/laser_behaviour.h"
 #include "ai/behaviours/nigromante/nigro_counter_behaviour.h"
 #include "ai/behaviours/nigromante/nigromante_invocation_behaviour.h"
+#include "ai/bosses/interrupted_boss_test.h"
 #include "ai/enemy_ai.h"
 #include "dungeon/flow/game_manager.h"
 #include "entities/profile/entity_profile.h"
@@ -13,35 +14,14 @@
 #include "platform/animation/animator.h"
 #include "platform/render/effects/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "support/game/boss_test.h"
 
 namespace duskar {
 namespace {
 
 using UtilsClass::GetReference;
 
-enum class Interruption { Restart, PlayerDeath, BossDeath };
-
-class NigromanteTest : public BossTest {
+class NigromanteTest : public InterruptedBossTest {
 protected:
-    void Interrupt(Interruption interruption) {
-        switch (interruption) {
-            case Interruption::Restart:
-                GameManager::Instance->StopGameLogic(true);
-                RunFrames();
-                GameManager::Instance->StopGameLogic(false);
-                break;
-            case Interruption::PlayerDeath:
-                PlayerPart<HealthSystem>()->KillEntity();
-                RunSeconds(0.5f);
-                GameManager::Instance->Revive();
-                break;
-            case Interruption::BossDeath: boss->GetHealthSystem()->KillEntity(); break;
-        }
-        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
-        RunFrames();
-    }
-
     const EntityProfileSO& Kind() const { return *boss->GetEntityProfile()->GetEntityProfileSO(); }
 
     /// The line that his beam is drawn with, which comes from the pool of lasers.
@@ -109,28 +89,26 @@ TEST_F(NigromanteTest, HisBeamSweepsOverThePlayerForHalfItsHealth) {
 }
 
 TEST_F(NigromanteTest, ABeamCutShortLeavesNothingBurning) {
-    for (const Interruption interruption :
-         {Interruption::Restart, Interruption::PlayerDeath, Interruption::BossDeath}) {
+    for (const std::string_view how : INTERRUPTIONS) {
         FaceBoss("nigromante", 1, {3, 0});
         LaserBehaviour& laser = *Attack<LaserBehaviour>();
         const Ref<Object> beam = Beam();
         laser.TriggerBehaviour();
         RunSeconds(3);
-        Interrupt(interruption);
-        const auto name = static_cast<int>(interruption);
-        EXPECT_FALSE(beam->IsActive()) << name;
-        EXPECT_FALSE(IsBeamHeard()) << name;
-        if (interruption == Interruption::BossDeath) {
+        CutShort(how);
+        EXPECT_FALSE(beam->IsActive()) << how;
+        EXPECT_FALSE(IsBeamHeard()) << how;
+        if (how == "boss's death") {
             ASSERT_TRUE(RunUntil([&] { return !boss || !boss->IsActive(); }));
             EXPECT_EQ(PoolManager::Instance->GetPooledObject(PoolObject::Laser), beam)
                 << "the line is back in its pool";
             continue;
         }
-        EXPECT_TRUE(laser.IsReady && laser.OnEndBehaviour) << name;
-        EXPECT_FALSE(boss->EntityAnimator()->GetBool("IsLaser")) << name;
-        EXPECT_TRUE(boss->UpdateDirection()) << name;
+        EXPECT_TRUE(laser.IsReady && laser.OnEndBehaviour) << how;
+        EXPECT_FALSE(boss->EntityAnimator()->GetBool("IsLaser")) << how;
+        EXPECT_TRUE(boss->UpdateDirection()) << how;
         RunSeconds(1);
-        EXPECT_FALSE(beam->IsActive()) << name;
+        EXPECT_FALSE(beam->IsActive()) << how;
 
         Perform(laser);
         EXPECT_FALSE(beam->IsActive()) << "and it can be fired again";
@@ -158,7 +136,7 @@ TEST_F(NigromanteTest, HeCountsBlowsFromAfarButNeverAnswersThem) {
     Hit(4);
     EXPECT_EQ(DamageTaken(), 0);
     EXPECT_EQ(Attack<NigroCounterBehaviour>()->AttackedCounter(), 4);
-    Interrupt(Interruption::Restart);
+    CutShort("restart");
     EXPECT_EQ(Attack<NigroCounterBehaviour>()->AttackedCounter(), 0);
 }
 
@@ -218,7 +196,7 @@ TEST_F(NigromanteTest, HisDeathEndsASummoningHalfWay) {
     RunSeconds(1.15f);
     const size_t raised = summoning.MinionsSummoned().size();
     EXPECT_LT(raised, 5u);
-    Interrupt(Interruption::BossDeath);
+    CutShort("boss's death");
     RunSeconds(1);
     EXPECT_EQ(InUse(PoolObject::Enemy).size(), raised) << "no more come";
 }

@@ -17,11 +17,6 @@ namespace {
 
 class WizardTest : public InterruptedBossTest {
 protected:
-    void CutShort(std::string_view how) {
-        Interrupt(how);
-        if (boss && !boss->GetHealthSystem()->IsDead()) boss->GetEntityAI()->SetIdle();
-    }
-
     /// The spell's seconds, and the shots that it fired.
     std::pair<float, int> CastAndCount(MageCombination spell) {
         MageCombinationsBehaviour& mage = *Attack<MageCombinationsBehaviour>();

@@ -16,24 +16,6 @@ constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.3f;
 constexpr float MAX_WALK_SECONDS = 20;
 
-/// The end of a door's corridor that is not at that door.
-const DoorInstance& FarEnd(const DoorInstance& door) {
-    const std::vector<DoorInstance>& ends = door.connectedRoom->Doors();
-    return ends[0].facing == door.facing ? ends[0] : ends[1];
-}
-
-bool FindRoute(const RoomInstance& room, const RoomInstance* before, const RoomInstance& goal,
-               std::vector<DoorInstance>& route) {
-    if (&room == &goal) return true;
-    for (const DoorInstance& door : room.Doors()) {
-        const RoomInstance& next = *FarEnd(door).connectedRoom;
-        route.push_back(door);
-        if (&next != before && FindRoute(next, &room, goal, route)) return true;
-        route.pop_back();
-    }
-    return false;
-}
-
 void MarkCutscenesSeen() {
     for (const DungeonPhase phase : EnumValues<DungeonPhase>()) {
         Settings::SetInt(fmt::format("CutscenePhase_{}", static_cast<int>(phase)), 1);
@@ -89,13 +71,7 @@ RoomInstance& RunTest::Room(std::string_view displayName) {
     throw std::out_of_range(fmt::format("The level has no room named {}", displayName));
 }
 
-RoomInstance& RunTest::Beyond(const DoorInstance& door) { return *FarEnd(door).connectedRoom; }
-
-std::vector<DoorInstance> RunTest::Route(const RoomInstance& from, const RoomInstance& to) {
-    std::vector<DoorInstance> route;
-    FindRoute(from, nullptr, to, route);
-    return route;
-}
+RoomInstance& RunTest::Beyond(const DoorInstance& door) { return *door.FarEnd().connectedRoom; }
 
 bool RunTest::IsShut(const DoorInstance& door) {
     return door.connectedRoom->GetObject().GetComponentInChildren<CorridorDoor>()->IsClosed();
@@ -132,7 +108,9 @@ void RunTest::UseStand(std::string_view name, Control control) {
     RunSeconds(1);
 }
 
-bool RunTest::WalkThrough(const DoorInstance& door) { return WalkTo(FarEnd(door).position + Vec2(door.facing) * 1.7f); }
+bool RunTest::WalkThrough(const DoorInstance& door) {
+    return WalkTo(door.FarEnd().position + Vec2(door.facing) * 1.7f);
+}
 
 void RunTest::Clear(RoomInstance& room) {
     ASSERT_TRUE(RunUntil([] { return !Game().GameLogicStopped(); }));

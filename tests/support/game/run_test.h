@@ -31,8 +31,6 @@ protected:
     static RoomInstance& Room(std::string_view displayName);
     /// The room behind that door and its corridor.
     static RoomInstance& Beyond(const DoorInstance& door);
-    /// The doors that lead from one room to another, in order.
-    static std::vector<DoorInstance> Route(const RoomInstance& from, const RoomInstance& to);
     static bool IsShut(const DoorInstance& door);
 
     /// With the gamepad, along the navigation mesh. False when the player does not get there; true as well when the
