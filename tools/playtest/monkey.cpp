@@ -15,6 +15,7 @@
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "game_state.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
@@ -40,7 +41,6 @@ float PatienceIn(std::string_view scene) {
 }
 /// How long making its way on may take before the scene counts as one that a player cannot leave.
 constexpr float MAX_LEAVING_SECONDS = 90;
-constexpr float ARRIVAL_DISTANCE = 1.2f;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
 constexpr float ASIDE_SECONDS = 1.2f;
@@ -373,11 +373,18 @@ private:
         const Ref<Object> goal = _goal == "Door" ? Scenes::FindPath("Doors/Door") : Scenes::FindNamed("Painter");
         if (!goal) return;
         const Vec2 here = GameState::Hero()->Position();
-        const bool near = Distance(here, goal->Position()) < ARRIVAL_DISTANCE + (_goal == "Door" ? 0 : 1);
+        const bool door = _goal == "Door";
+        // A stand is used from its reach, which need not be round its middle, and only once its prompt shows: the
+        // player near it may stand nearer another.
+        Vec2 target = goal->Position();
+        if (const Ref<CircleCollider> reach = goal->GetComponent<CircleCollider>(); reach && !door) {
+            target += reach->Offset();
+        }
+        const Ref<Object> prompt = goal->Find("Prompt");
+        const bool highlighted = !door && prompt && prompt->IsActive();
         if (!Driver::ButtonNames().empty()) {
             Move(Vec2(0));
-            // At the painter's stand its window offers the editor; any other window is closed.
-            // The painter's window offers the editor, and may ask first.
+            // The painter's window offers the editor, and may ask first; any other window is closed.
             const std::string_view editor[] = {"SkinEditor", "Positive", "Accept"};
             if (_goal == "Painter" && PressFirst(editor)) {
                 _way = "the painter's stand";
@@ -387,7 +394,7 @@ private:
             if (!PressFirst(close)) Cancel();
             return;
         }
-        if (near && _goal == "Painter") {
+        if (highlighted) {
             Move(Vec2(0));
             Interact();
             return;
@@ -406,10 +413,10 @@ private:
         }
         if (!_guide) _guide = Object::Create("Monkey Guide")->AddComponent<NavAgent>();
         _guide->Warp(here);
-        _guide->SetDestination(goal->Position());
-        const Vec2 next = _guide->HasPath() && _guide->Corners().size() > 1 ? _guide->Corners()[1] : goal->Position();
+        _guide->SetDestination(target);
+        const Vec2 next = _guide->HasPath() && _guide->Corners().size() > 1 ? _guide->Corners()[1] : target;
         Move(Distance(next, here) > 1e-4f ? Normalized(next - here) : Vec2(0));
-        _way = _goal == "Door" ? "walked through the door" : "walked to the painter";
+        _way = door ? "walked through the door" : "walked to the painter";
     }
 
     void InDungeon() {
