@@ -9,12 +9,19 @@
 
 #include "app/command_line.h"
 #include "driver.h"
+#include "dungeon/flow/game_manager.h"
+#include "entities/player/player.h"
+#include "entities/player/player_input.h"
+#include "framework/ui_toolkit/focus/mediator.h"
 #include "game_state.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/render/screen.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/widgets/on_screen_joystick.h"
+#include "screens/hud/display_manager.h"
 
 namespace duskar {
 namespace {
@@ -34,11 +41,12 @@ float PatienceIn(std::string_view scene) {
 }
 /// How long making its way on may take before the scene counts as one that a player cannot leave.
 constexpr float MAX_LEAVING_SECONDS = 90;
-constexpr float ARRIVAL_DISTANCE = 1.2f;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
 constexpr float ASIDE_SECONDS = 1.2f;
+/// Random fingers, and after them one of its own for the phone's stick.
 constexpr int FINGERS = 4;
+constexpr int STICK_FINGER = FINGERS;
 constexpr int PADS = 2;
 /// Buttons that would end the program, which a player who means to go on does not press.
 constexpr std::string_view QUIT_BUTTONS[] = {"Exit", "Quit"};
@@ -123,12 +131,30 @@ private:
         if (Seconds() - _leavingSince > MAX_LEAVING_SECONDS) {
             const Object* hero = GameState::Hero();
             _stuck = fmt::format(
-                "{} could not be left at frame {} ({}); buttons shown: {}; {}; {}", scene, _driver.FrameCount(), _way,
+                "{} could not be left at frame {} ({}); buttons shown: {}; {}; {}{}", scene, _driver.FrameCount(), _way,
                 nlohmann::json(Driver::ButtonNames()).dump(), GameState::IsRunning() ? "running" : "not running",
-                hero ? fmt::format("player at {:.1f} {:.1f}", hero->Position().x, hero->Position().y) : "no player");
+                hero ? fmt::format("player at {:.1f} {:.1f}", hero->Position().x, hero->Position().y) : "no player",
+                HeldPlayer());
             return;
         }
         MakeWayOn(scene);
+    }
+
+    /// What keeps the player from walking, when something does.
+    static std::string HeldPlayer() {
+        const auto& game = GameManager::Instance;
+        if (!game || !game->GetPlayer()) return "";
+        std::string held;
+        if (game->GetPlayer()->IsStopped()) held += ", stopped";
+        if (PlayerInput::Instance && PlayerInput::Instance->StopActions()) held += ", its input stopped";
+        if (Varnis::Mediator::Instance && Varnis::Mediator::Instance->UIActive())
+            held += ", a window on the focus stack";
+        const auto& hud = DisplayManager::Instance;
+        if (hud && hud->PlayerJoystick()) {
+            const Vec2 stick = hud->PlayerJoystick()->Direction();
+            held += fmt::format(", touch stick at {:.2f} {:.2f}", stick.x, stick.y);
+        }
+        return held;
     }
 
     // Random play
@@ -303,7 +329,7 @@ private:
             _paused = false;
             _unfocusedUntil = -1;
         }
-        _stickDown = false;
+        LiftStick({0, 0});
     }
 
     bool PressFirst(std::span<const std::string_view> names) {
@@ -347,11 +373,18 @@ private:
         const Ref<Object> goal = _goal == "Door" ? Scenes::FindPath("Doors/Door") : Scenes::FindNamed("Painter");
         if (!goal) return;
         const Vec2 here = GameState::Hero()->Position();
-        const bool near = Distance(here, goal->Position()) < ARRIVAL_DISTANCE + (_goal == "Door" ? 0 : 1);
+        const bool door = _goal == "Door";
+        // A stand is used from its reach, which need not be round its middle, and only once its prompt shows: the
+        // player near it may stand nearer another.
+        Vec2 target = goal->Position();
+        if (const Ref<CircleCollider> reach = goal->GetComponent<CircleCollider>(); reach && !door) {
+            target += reach->Offset();
+        }
+        const Ref<Object> prompt = goal->Find("Prompt");
+        const bool highlighted = !door && prompt && prompt->IsActive();
         if (!Driver::ButtonNames().empty()) {
             Move(Vec2(0));
-            // At the painter's stand its window offers the editor; any other window is closed.
-            // The painter's window offers the editor, and may ask first.
+            // The painter's window offers the editor, and may ask first; any other window is closed.
             const std::string_view editor[] = {"SkinEditor", "Positive", "Accept"};
             if (_goal == "Painter" && PressFirst(editor)) {
                 _way = "the painter's stand";
@@ -361,7 +394,7 @@ private:
             if (!PressFirst(close)) Cancel();
             return;
         }
-        if (near && _goal == "Painter") {
+        if (highlighted) {
             Move(Vec2(0));
             Interact();
             return;
@@ -380,10 +413,10 @@ private:
         }
         if (!_guide) _guide = Object::Create("Monkey Guide")->AddComponent<NavAgent>();
         _guide->Warp(here);
-        _guide->SetDestination(goal->Position());
-        const Vec2 next = _guide->HasPath() && _guide->Corners().size() > 1 ? _guide->Corners()[1] : goal->Position();
+        _guide->SetDestination(target);
+        const Vec2 next = _guide->HasPath() && _guide->Corners().size() > 1 ? _guide->Corners()[1] : target;
         Move(Distance(next, here) > 1e-4f ? Normalized(next - here) : Vec2(0));
-        _way = _goal == "Door" ? "walked through the door" : "walked to the painter";
+        _way = door ? "walked through the door" : "walked to the painter";
     }
 
     void InDungeon() {
@@ -437,27 +470,32 @@ private:
 
     /// Holds the phone's joystick towards there, or lifts the finger for none. False when it is not shown.
     bool Stick(Vec2 direction) {
-        constexpr int STICK_FINGER = 0;
         const Ref<Object> stick = Scenes::FindNamed("Joystick");
         const Ref<Object> base = stick ? stick->Find("Base") : Ref<Object>();
         if (!base || !base->IsActive()) return false;
         const Rect area = RectTransform::Of(*base).ScreenRect();
-        if (Length(direction) < 0.1f) {
-            if (std::exchange(_stickDown, false)) {
-                _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, area.Center()});
-            }
+        // The stick lets go of a finger held on it when a window has been over it, when another finger had it first
+        // and when the window loses focus. A player's thumb then comes off and down again.
+        const Ref<OnScreenJoystick> joystick = stick->GetComponent<OnScreenJoystick>();
+        const bool dropped = _stickPushed && joystick && IsZero(joystick->Direction());
+        if (Length(direction) < 0.1f || dropped) {
+            LiftStick(area.Center());
             return true;
         }
-        if (_fingers[STICK_FINGER] && !_stickDown) {
-            _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, area.Center()});
-        }
-        _fingers[STICK_FINGER] = false;
         if (!std::exchange(_stickDown, true)) {
+            // The stick comes to where the finger lands, and is pushed from there in the next frame.
             _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Down, area.Center()});
+            _driver.Frame();
         }
         _driver.Send(
             TouchEvent{STICK_FINGER, TouchEvent::Phase::Move, area.Center() + direction * (area.Size().x / 2)});
+        _stickPushed = true;
         return true;
+    }
+
+    void LiftStick(Vec2 point) {
+        if (std::exchange(_stickDown, false)) _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, point});
+        _stickPushed = false;
     }
 
     Driver& _driver;
@@ -476,6 +514,8 @@ private:
     bool _mouseDown = false;
     bool _fingers[FINGERS] = {};
     bool _stickDown = false;
+    /// Pushed out of the middle, so that it steers by now unless it has let go.
+    bool _stickPushed = false;
     bool _pads[PADS] = {};
     bool _paused = false;
     float _unfocusedUntil = -1;

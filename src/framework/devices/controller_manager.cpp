@@ -57,7 +57,9 @@ void ControllerManager::Input_OnControllerConnected(const Controller& controller
 void ControllerManager::Input_OnControllerDisconnected(const Controller& controller) {
     LogConnection("disconnected", controller);
     const Ref<PauseManager>& pause = PauseManager::Instance;
-    if (!pause || pause->GameIsPaused()) return;
+    // The achievements screen pauses the game as well, and stays open: a pause window over it would give the player
+    // back before the screen has let go of them.
+    if (!pause || pause->GameIsPaused() || Varnis::Mediator::Instance->GameIsPaused()) return;
     Varnis::Mediator::Instance->HideAllActiveElements();
     pause->OnPausePressed();
 }

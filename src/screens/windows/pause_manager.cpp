@@ -2,6 +2,7 @@
 
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
+#include "dungeon/generation/loading_manager.h"
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/player/player.h"
@@ -111,6 +112,9 @@ void PauseManager::Mediator_OnUIActive(bool /*active*/) { RefreshPauseButton(); 
 
 void PauseManager::OnPausePressed() {
     if (GameManager::Instance && GameManager::Instance->GameLogicStopped()) return;
+    // A scene opens behind its curtain before anything has stopped the game. A pause then would hold the time that the
+    // level's cutscene types its text on, under a cutscene that takes no pause.
+    if (LoadingManager::Instance && LoadingManager::Instance->IsLoading()) return;
     if (IsOpen()) return;
     if (_pauseButton && _pauseButton->GetObject().IsActive()) Varnis::PressButton(*_pauseButton);
     Show();

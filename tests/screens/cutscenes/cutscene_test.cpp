@@ -7,6 +7,7 @@
 #include "screens/cutscenes/cutscene_so.h"
 #include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/cutscenes/type_write_effect_util.h"
+#include "screens/windows/pause_manager.h"
 #include "support/game/interface_test.h"
 #include "support/game/run_test.h"
 
@@ -170,6 +171,26 @@ TEST_F(InGameCutsceneTest, APhaseShowsItsCutsceneUntilItHasBeenSeenToTheEnd) {
     // The other phases have theirs still to come; past the last phase, there is none.
     EXPECT_EQ(InGameCutsceneManager::GetPhaseCutscene(3), "CutscenePhase_3");
     EXPECT_FALSE(InGameCutsceneManager::Instance->CheckNewPhaseShowCutScene(5));
+}
+
+TEST_F(InGameCutsceneTest, NoPauseOpensWhileTheLevelLoadsSoThePhasesCutsceneCanBeWatched) {
+    EnterLobby();
+    Settings::SetInt("CutscenePhase_0", 0);
+    LoadScene("SC_DungeonTesting");
+    // Escape pressed all through the loading, and then in the cutscene.
+    ASSERT_TRUE(RunUntil([&] {
+        Press(Key::Escape);
+        EXPECT_FALSE(PauseManager::Instance->GameIsPaused());
+        return CutsceneManager::Instance->DialogueStarted();
+    }));
+    Press(Key::Escape);
+    EXPECT_FALSE(PauseManager::Instance->GameIsPaused());
+    Hold(Key::Space);
+    WaitForLevel();
+    EXPECT_EQ(Settings::GetInt("CutscenePhase_0"), 1);
+    // In the level the pause opens again.
+    Press(Key::Escape);
+    EXPECT_TRUE(PauseManager::Instance->GameIsPaused());
 }
 
 TEST_F(InGameCutsceneTest, TheEndingIsMarkedSeenAsSoonAsItStarts) {

@@ -1,6 +1,7 @@
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
+#include "entities/player/player.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
 #include "framework/audio/audio_manager.h"
@@ -126,6 +127,33 @@ TEST_F(WindowsTest, APauseIsIgnoredWhileTheGameIsFrozenAndAWindowOnTopClosesFirs
     UnplugGamepad();
     RunFrames(2);
     EXPECT_TRUE(Pause().GameIsPaused());
+}
+
+TEST_F(WindowsTest, AGamepadThatGoesAwayLeavesTheAchievementsOpenAndThePlayerWalksAfterThem) {
+    EnterLobby();
+    Press(PadButton::South);
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    Click("Pause/Layout/Frame/Content/Buttons/Achievements");
+    ASSERT_TRUE(RunUntil([] { return AchievementVisual::Instance->IsShown(); }));
+
+    // The game is paused already; no pause window comes over the achievements.
+    UnplugGamepad();
+    RunFrames(2);
+    EXPECT_FALSE(Pause().IsOpen());
+    EXPECT_TRUE(AchievementVisual::Instance->IsShown());
+
+    // Back through the pause window, and on into the lobby on foot.
+    Click("Return");
+    ASSERT_TRUE(RunUntil([] { return Pause().IsOpen(); }));
+    RunSeconds(0.5f);
+    Click("Pause/Layout/Frame/Content/Buttons/Resume");
+    ASSERT_TRUE(RunUntil([] { return !Pause().IsOpen() && !Varnis::Mediator::Instance->UIActive(); }));
+    EXPECT_FALSE(Hero().GetComponent<Player>()->IsStopped());
+    const Vec2 start = Hero().Position();
+    Hold(Key::D);
+    RunSeconds(0.5f);
+    EXPECT_GT(Hero().Position().x, start.x + 1);
 }
 
 TEST_F(WindowsTest, TheBuffsHeldFillTheirSlotsInOrderAndTheRestStayEmpty) {

@@ -31,6 +31,7 @@ public:
 
     /// Closes the panels from the top down, but not on a phone or while the game is paused.
     void HideAllActiveElements();
+    bool GameIsPaused() const { return _gameIsPaused; }
     void SetGameIsPaused(bool paused) { _gameIsPaused = paused; }
 
     /// After every push and removal, with the top or nothing.
