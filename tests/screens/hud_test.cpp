@@ -5,6 +5,7 @@
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/render/screen.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "progression/record/player_loaded_manager.h"
 #include "support/game/arena_test.h"
@@ -118,6 +119,28 @@ TEST_F(HudTest, AnEnemyOutOfViewIsMarkedAtTheEdgeWithItsDistance) {
     enemy.SetPosition({3, 0});
     RunFrames(2);
     EXPECT_FALSE(marker->IsActive());
+}
+
+TEST_F(HudTest, MarkersOfEnemiesInOneDirectionReadApart) {
+    // Three enemies side by side beyond the right edge, and a fourth above them, at the top right.
+    std::vector<Ref<Object>> markers;
+    for (const Vec2 position : {Vec2(18, 0.1f), Vec2(19, 0), Vec2(20, -0.1f), Vec2(26, 0.2f)}) {
+        Object& enemy = SpawnTarget({.position = position})->GetObject();
+        markers.push_back(Spawn("use: templates/hud/enemy_indicator", {.parent = &enemy})->Find("Container/Marker"));
+    }
+    RunFrames(2);
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"18m", "19m", "20m", "26m"}));
+    const auto footprint = [](const Ref<Object>& marker) {
+        const Rect icon = RectTransform::Of(*marker).ScreenRect();
+        const Rect distance = RectTransform::Of(*marker->Find("Distance")).ScreenRect();
+        return Rect{glm::min(icon.min, distance.min), glm::max(icon.max, distance.max)};
+    };
+    const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
+    for (size_t i = 0; i < markers.size(); ++i) {
+        EXPECT_TRUE(screen.Contains(footprint(markers[i]).min) && screen.Contains(footprint(markers[i]).max)) << i;
+        EXPECT_GT(footprint(markers[i]).min.x, 0.8f * screen.max.x) << "still at the edge the enemy lies beyond";
+        for (size_t j = 0; j < i; ++j) EXPECT_FALSE(footprint(markers[i]).Overlaps(footprint(markers[j]))) << i << j;
+    }
 }
 
 TEST_F(HudTest, TheBadgesShowHardModeAndTheTotem) {

@@ -229,6 +229,20 @@ TEST_F(RewardedAdTest, PlayersInTheEuropeanRegionAreAskedForConsentOnce) {
     EXPECT_FALSE(*AdsManagement::IsAdShowingNow) << "the answer is kept";
 }
 
+TEST_F(RewardedAdTest, TheConsentQuestionOfAFirstLaunchShowsAboveTheLaunchScreen) {
+    options.locale = "es_ES";
+    GameTest::Launch();
+    LoadSceneText(
+        "objects: [{use: templates/scenes/services}, {use: templates/scenes/interface}, "
+        "{use: templates/services/launch}]");
+    ASSERT_TRUE(RunUntil([] { return *AdsManagement::IsAdShowingNow; }));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(FindObject("Launch/LaunchScreen")->IsActive()) << "asked before the launch screen has gone";
+    Click("Consent/Frame/Answers/Refuse");
+    RunFrames(2);
+    EXPECT_FALSE(*AdsManagement::IsAdShowingNow);
+}
+
 TEST_F(RewardedAdTest, AWaitThatNeverEndsCanBeCancelledAfterTenSeconds) {
     UseScriptedNetwork(false);
     RunUntilOnline();

@@ -9,14 +9,22 @@
 #include "dungeon/flow/game_manager.h"
 #include "entities/entity.h"
 #include "platform/assets/fields.h"
+#include "platform/core/time.h"
 #include "platform/render/camera/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "screens/hud/display_manager.h"
 
 namespace duskar {
+namespace {
+
+/// How many footprints a marker may slide either way to read apart from the others.
+constexpr int MAX_STEPS_APART = 6;
+
+}  // namespace
 
 void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("indicatorContainer", &EnemyIndicator::_indicatorContainer);
@@ -82,8 +90,8 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
     const Vec2 margin = (size + Vec2(-_waypointOffset, _waypointOffset)) * scale;
     const Vec4 hud = _hudMargins * scale;
     const Rect screen = Screen::SafeArea();
-    Vec2 point =
-        glm::clamp(screenPoint, screen.min + margin + Vec2(hud.x, hud.y), screen.max - margin - Vec2(hud.z, hud.w));
+    const Rect bounds{screen.min + margin + Vec2(hud.x, hud.y), screen.max - margin - Vec2(hud.z, hud.w)};
+    const Vec2 point = glm::clamp(screenPoint, bounds.min, bounds.max);
 
     const auto corner = [&](Vec2 side, Vec2 clearance) {
         const Vec2 at{side.x > 0 ? screen.max.x : screen.min.x, side.y > 0 ? screen.max.y : screen.min.y};
@@ -94,7 +102,36 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
         corners.push_back(corner({-1, -1}, _touchBottomLeftClearance));
         corners.push_back(corner({1, -1}, _touchBottomRightClearance));
     }
-    _img->GetObject().SetPosition(KeepOutOfCorners(point, corners));
+    _img->GetObject().SetPosition(KeepApart(KeepOutOfCorners(point, corners), bounds, scale, corners));
+}
+
+Rect EnemyIndicator::Footprint(Vec2 point, float scale) const {
+    const Rect marker = Rect::Around(Vec2(0), _img->GetRectTransform().Size());
+    const RectTransform& label = _metersDistance->GetRectTransform();
+    const Rect distance = Rect::Around(label.AnchoredPosition(), label.Size());
+    return {point + glm::min(marker.min, distance.min) * scale, point + glm::max(marker.max, distance.max) * scale};
+}
+
+Vec2 EnemyIndicator::KeepApart(Vec2 point, const Rect& bounds, float scale, std::span<const Corner> corners) const {
+    if (placed->frame != Time::Frame()) *placed = {.frame = Time::Frame(), .footprints = {}};
+    const auto free = [&](Vec2 at) {
+        const Rect footprint = Footprint(at, scale);
+        return std::ranges::none_of(placed->footprints, [&](const Rect& other) { return footprint.Overlaps(other); });
+    };
+    // A marker held at a side slides up and down it; one at the top or the bottom, along that.
+    constexpr float AT_SIDE = 0.5f;
+    const bool atSide = point.x <= bounds.min.x + AT_SIDE || point.x >= bounds.max.x - AT_SIDE;
+    const Vec2 step = atSide ? Vec2(0, Footprint(point, scale).Size().y) : Vec2(Footprint(point, scale).Size().x, 0);
+
+    Vec2 chosen = point;
+    for (int tries = 1; tries <= 2 * MAX_STEPS_APART && !free(chosen); ++tries) {
+        // +1, -1, +2, -2... footprints away.
+        const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
+        chosen = KeepOutOfCorners(glm::clamp(point + step * static_cast<float>(away), bounds.min, bounds.max), corners);
+    }
+    if (!free(chosen)) chosen = point;
+    placed->footprints.push_back(Footprint(chosen, scale));
+    return chosen;
 }
 
 }  // namespace duskar

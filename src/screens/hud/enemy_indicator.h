@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
+#include "platform/core/app_static.h"
 #include "platform/scene/component.h"
 
 namespace duskar {
@@ -32,6 +35,18 @@ private:
         Vec2 side;
     };
     static Vec2 KeepOutOfCorners(Vec2 point, std::span<const Corner> corners);
+    /// In screen pixels, what the marker and its distance cover when the marker stands at `point`.
+    Rect Footprint(Vec2 point, float scale) const;
+    /// Slides the marker along the edge that it stands on, by whole footprints, until it covers none of the markers
+    /// placed before it in this frame; where no place is free, it stays at `point`.
+    Vec2 KeepApart(Vec2 point, const Rect& bounds, float scale, std::span<const Corner> corners) const;
+
+    /// The footprints of the markers placed in one frame, so that those of enemies in one direction read apart.
+    struct PlacedMarkers {
+        int64_t frame = -1;
+        std::vector<Rect> footprints;
+    };
+    static inline AppStatic<PlacedMarkers> placed;
 
     /// Holds the marker's canvas.
     Ref<Object> _indicatorContainer;

@@ -201,8 +201,8 @@ void IndividualShopUI::ChangeSkinIndexEntity(int index) {
 
 // Showing one
 
-void IndividualShopUI::ShowStats(const PlayerItemShopSO& item) {
-    const EntityProfileSO& profile = *item.playerEntityProfileSO;
+// Plain whole numbers for characters and pets alike, so that the two stands read the same.
+void IndividualShopUI::ShowStats(const EntityProfileSO& profile) {
     const EntityStats& stats = *profile.entityStats;
     _healthStatText->SetText(std::to_string(stats.maxHealth));
     _shieldStatText->SetText(std::to_string(stats.maxShield));
@@ -219,12 +219,14 @@ void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item) 
     _characterImage->SetSprite(item.ItemSprite());
     _characterNameText->SetText(item.ItemName());
     _characterPriceText->SetText(FormatText("{0} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
-    ShowStats(item);
+    ShowStats(*item.playerEntityProfileSO);
     // The look worn is the player's, even the first one, which nobody buys.
     const bool owned =
         TheProfile().CanEquipPlayerSkin(item) || TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
     _characterPriceText->GetObject().SetActive(!owned);
-    _buyText->SetText(GetLocalizedText(owned ? "_EQUIP" : "_BUY"));
+    const bool worn =
+        Settings::GetInt(IS_CUSTOM_SKIN) != 1 && TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
+    ShowBuyLabel(owned, worn);
 }
 
 void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item, const EntitySkinData& skin) {
@@ -234,9 +236,12 @@ void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item, 
     _allyItemShopSO = nullptr;
     _characterImage->SetSprite(skin.entityBodySprite);
     _characterNameText->SetText(skin.itemName);
-    ShowStats(item);
+    ShowStats(*item.playerEntityProfileSO);
     _characterPriceText->GetObject().SetActive(false);
-    _buyText->SetText(GetLocalizedText("_EQUIP"));
+    const bool worn = Settings::GetInt(IS_CUSTOM_SKIN) == 1 &&
+                      Settings::GetInt(CUSTOM_SKIN_INDEX) == _customSkinIndex &&
+                      TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
+    ShowBuyLabel(true, worn);
 }
 
 void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
@@ -247,16 +252,14 @@ void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
     _characterImage->SetSprite(item.ItemSprite());
     _characterNameText->SetText(item.ItemName());
     _characterPriceText->SetText(FormatText("{0:00} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
-    const EntityProfileSO& profile = *item.allyProfileSO;
-    const EntityStats& stats = *profile.entityStats;
-    _healthStatText->SetText(FormatNumber(stats.maxHealth, "00"));
-    _shieldStatText->SetText(FormatNumber(stats.maxShield, "00"));
-    _powerOrbStatText->SetText(FormatNumber(stats.maxMana, "00"));
-    _strengthStatText->SetText(FormatNumber(stats.maxMeleeBoost, "00"));
-    _speedStatText->SetText(FormatNumber(profile.Speed(), "0.0"));
+    ShowStats(*item.allyProfileSO);
     const bool owned = PlayerPet::Instance->CanEquipPet(item.allyProfileSO);
     _characterPriceText->GetObject().SetActive(!owned);
-    _buyText->SetText(GetLocalizedText(owned ? "_EQUIP" : "_BUY"));
+    ShowBuyLabel(owned, false);
+}
+
+void IndividualShopUI::ShowBuyLabel(bool owned, bool worn) {
+    _buyText->SetText(GetLocalizedText(worn ? "_WORN" : owned ? "_EQUIP" : "_BUY"));
 }
 
 // Buying and equipping

@@ -11,6 +11,7 @@
 namespace duskar {
 
 class AllyItemShopSO;
+class EntityProfileSO;
 class Button;
 class Image;
 class InteractableNPC;
@@ -85,7 +86,9 @@ private:
     void UpdateCharacterInformation(const PlayerItemShopSO& item);
     void UpdateCharacterInformation(const PlayerItemShopSO& item, const EntitySkinData& skin);
     void UpdateAllyInformation(const AllyItemShopSO& item);
-    void ShowStats(const PlayerItemShopSO& item);
+    void ShowStats(const EntityProfileSO& profile);
+    /// What the buy button offers: to buy, to put on, or nothing, as the item shown is already worn.
+    void ShowBuyLabel(bool owned, bool worn);
     void EquipCharacterEntitySkinData();
     void EquipCharacter();
     void EquipPet();

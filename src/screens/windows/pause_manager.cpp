@@ -42,6 +42,7 @@ void PauseManager::BuffsActive::Describe(Fields<BuffsActive>& fields) {
 void PauseManager::Describe(Fields<PauseManager>& fields) {
     ModalWindow::Describe(fields);
     fields.Optional("buffsActiveList", &PauseManager::_buffsActiveList);
+    fields.Optional("noBuffsNotice", &PauseManager::_noBuffsNotice);
     fields.Required("masterVolumeSlider", &PauseManager::_masterVolumeSlider);
     fields.Required("musicVolumeSlider", &PauseManager::_musicVolumeSlider);
     fields.Required("sfxVolumeSlider", &PauseManager::_sfxVolumeSlider);
@@ -189,6 +190,7 @@ void PauseManager::UpdateBuffVisual(const std::vector<const BuffSO*>& buffs) {
         // A slot without a buff takes no room in the list.
         slot._buffImage->GetObject().Parent()->SetActive(buff != nullptr);
     }
+    if (_noBuffsNotice) _noBuffsNotice->SetActive(buffs.empty());
 }
 
 // Volumes

@@ -67,6 +67,8 @@ private:
     void SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped);
 
     std::vector<BuffsActive> _buffsActiveList;
+    /// Says in the empty list how buffs are had, while the player holds none.
+    Ref<Object> _noBuffsNotice;
     Ref<Slider> _masterVolumeSlider;
     Ref<Slider> _musicVolumeSlider;
     Ref<Slider> _sfxVolumeSlider;

@@ -4,6 +4,7 @@
 #include "entities/pet/player_pet.h"
 #include "entities/player/player.h"
 #include "entities/player/player_input.h"
+#include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
 #include "framework/display/game_platform.h"
@@ -74,6 +75,19 @@ protected:
     size_t ShownLooks() {
         const auto& cells = FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children();
         return std::ranges::count_if(cells, [](const Ref<Object>& cell) { return cell->IsActive(); });
+    }
+
+    std::string BuyLabel() {
+        return FindObject("IndividualShop")
+            ->Find("Layout/Frame/Content/Shown/Buy/Label")
+            ->GetComponent<Text>()
+            ->GetText();
+    }
+    std::string ShownStat(std::string_view stat) {
+        return FindObject("IndividualShop")
+            ->Find(fmt::format("Layout/Frame/Content/Shown/Stats/{}/Value", stat))
+            ->GetComponent<Text>()
+            ->GetText();
     }
 
     Ref<Object> ShownPrice() { return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/ShownPrice"); }
@@ -272,9 +286,11 @@ TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneW
     UseStand("Closet");
     EXPECT_EQ(ShownLooks(), rowan.itemShopList.size());
     EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[1]);
+    EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_WORN"));
     // Back into the first look, from the closet.
     Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
     RunSeconds(1);
+    EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_EQUIP"));
     Click("Buy");
     RunSeconds(1);
     EXPECT_TRUE(PlayerCanMove());
@@ -324,6 +340,9 @@ TEST_F(LobbyShopsTest, HoweverAChainOfWindowsIsLeftThePlayerMovesAgain) {
 TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
     Give(CoinType::Silver, 200);
     UseStand("Pup Bed", PadButton::South);
+    const EntityStats& pup = *Assets::Load<EntityProfileSO>("records/pets/pup").entityStats;
+    EXPECT_EQ(ShownStat("Health"), std::to_string(pup.maxHealth));
+    EXPECT_EQ(ShownStat("Shield"), std::to_string(pup.maxShield)) << "a plain number, as for a character";
     // The buy button has the focus; the pup is the first pet.
     Press(PadButton::South);
     RunSeconds(1);

@@ -6,9 +6,13 @@
 namespace duskar {
 namespace {
 
-class LobbyViewTest : public RunTest {};
+class LobbyViewTest : public RunTest {
+protected:
+    /// Of the screen's height, what the key hints take at its bottom.
+    static constexpr float HINTS_SHARE = 0.1f;
+};
 
-TEST_F(LobbyViewTest, TheDoorsAreInViewWhereThePlayerStarts) {
+TEST_F(LobbyViewTest, TheDoorsAndTheStandsOfTheBottomRowAreInViewWhereThePlayerStarts) {
     EnterLobby();
     RunSeconds(1);
     const Rect view = Camera::Main()->ViewRect();
@@ -16,6 +20,13 @@ TEST_F(LobbyViewTest, TheDoorsAreInViewWhereThePlayerStarts) {
     for (const char* door : {"Doors/Door/Arch", "Doors/Locked Door/Arch"}) {
         const Rect arch = Scenes::FindPath(door)->GetComponent<SpriteRenderer>()->Bounds();
         EXPECT_TRUE(view.Contains(arch.min) && view.Contains(arch.Center())) << door;
+    }
+    // The podiums and the pets' beds of the bottom row, whole, and above the strip of key hints along the bottom.
+    const float hints = view.Size().y * HINTS_SHARE;
+    for (const char* stand : {"Stands/Sage Podium/Podium", "Stands/Vesper Podium/Podium", "Stands/Pup Bed/Bed"}) {
+        const Rect bounds = Scenes::FindPath(stand)->GetComponent<SpriteRenderer>()->Bounds();
+        EXPECT_TRUE(view.Contains(bounds.max) && bounds.min.y > view.min.y + hints)
+            << stand << " " << bounds.min.y << ".." << bounds.max.y << " in " << view.min.y << ".." << view.max.y;
     }
 }
 

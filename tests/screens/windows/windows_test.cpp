@@ -158,6 +158,13 @@ TEST_F(WindowsTest, AGamepadThatGoesAwayLeavesTheAchievementsOpenAndThePlayerWal
 
 TEST_F(WindowsTest, TheBuffsHeldFillTheirSlotsInOrderAndTheRestStayEmpty) {
     StartRun();
+    const std::string noBuffs = LocalizationSystem::GetLocalizedText("_PAUSE_NOBUFFS");
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_THAT(ShownTexts(), testing::Contains(noBuffs)) << "an empty list says how buffs are had";
+    Press(Key::Escape);
+    RunSeconds(0.5f);
+
     BuffableEntity& buffs = *Hero().GetComponent<BuffableEntity>();
     buffs.AddBuff(&Assets::Load<BuffSO>("records/buffs/DamageBuff"));
     buffs.AddBuff(&Assets::Load<BuffSO>("records/buffs/MaxHealthBuff"));
@@ -173,6 +180,7 @@ TEST_F(WindowsTest, TheBuffsHeldFillTheirSlotsInOrderAndTheRestStayEmpty) {
               Assets::Load<BuffSO>("records/buffs/DamageBuff").VisualizeSprite());
     EXPECT_EQ(label(2), "");
     EXPECT_FALSE(items->Children()[2]->Find("Icon")->GetComponent<Image>()->IsEnabled());
+    EXPECT_THAT(ShownTexts(), testing::Not(testing::Contains(noBuffs)));
 
     buffs.RemoveAllBuffs(true);
     EXPECT_EQ(label(0), "");
