@@ -75,7 +75,7 @@ protected:
 
     /// Relaunches with the scripted network in place of the placeholder, which only the first scene can do.
     void UseScriptedNetwork(bool loads = true) {
-        GameTest::Launch();
+        GameTest::Launch();  // NOLINT(bugprone-parent-virtual-call): this scene instead of the interface's
         const std::string scene = R"(
 objects:
   - use: templates/scenes/services

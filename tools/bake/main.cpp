@@ -41,7 +41,7 @@ void AddSoundCommand(CLI::App& app, const std::filesystem::path& home) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Bakes Duskar's art and sound sources into the files that the game loads.");
     app.require_subcommand(1);
     // Like the game, the baker sits beside data/ and baked/.
@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
     }
     return 0;
+} catch (const std::exception& error) {
+    // Whatever the sources or the file system throw, including before the command line is read.
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }

@@ -11,7 +11,6 @@ public:
     void Update() override { _currentState->OnStateUpdate(); }
     void FixedUpdate() override { _currentState->OnStateFixedUpdate(); }
 
-    BaseBotState& CurrentState() const { return *_currentState; }
     virtual void ChangeState(std::unique_ptr<BaseBotState> state);
 
 protected:

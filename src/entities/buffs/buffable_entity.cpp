@@ -1,6 +1,6 @@
 #include "entities/buffs/buffable_entity.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "dungeon/cards/phase_buff_manager.h"
 #include "entities/buffs/buff_so.h"
@@ -105,7 +105,7 @@ void BuffableEntity::SaveBuffPurchased(const ItemShopSO& item) {
 }
 
 void BuffableEntity::DeactivateLastToFirst() {
-    for (const BuffSO* buff : _currentBuffs | std::views::reverse) buff->Deactivate(GetObject());
+    for (auto buff = _currentBuffs.rbegin(); buff != _currentBuffs.rend(); ++buff) (*buff)->Deactivate(GetObject());
 }
 
 void BuffableEntity::RefreshPauseRow() const {

@@ -17,8 +17,6 @@ public:
 
     void OnEnable() override;
 
-    float Radius() const { return _radius; }
-
 private:
     Routine IPull();
     /// The entities that it reaches now, each once.

@@ -1,7 +1,5 @@
 #include "platform/ui/canvas_tree.h"
 
-#include <ranges>
-
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -107,18 +105,18 @@ bool CanvasTree::IsUnderPointer(const Node& node, Vec2 point) const {
 
 Object* CanvasTree::HitTest(Vec2 point) {
     Refresh();
-    for (const Node& node : _nodes | std::views::reverse) {
-        const bool isTarget = Blocks(node.graphic) || (node.pointerHandler && node.pointerHandler->IsEnabled());
-        if (isTarget && IsUnderPointer(node, point)) return &node.rect->GetObject();
+    for (auto node = _nodes.rbegin(); node != _nodes.rend(); ++node) {
+        const bool isTarget = Blocks(node->graphic) || (node->pointerHandler && node->pointerHandler->IsEnabled());
+        if (isTarget && IsUnderPointer(*node, point)) return &node->rect->GetObject();
     }
     return nullptr;
 }
 
 bool CanvasTree::IsBlockedAt(Vec2 point, const Object* above) {
     Refresh();
-    for (const Node& node : _nodes | std::views::reverse) {
-        if (above && node.rect->GetObject().IsUnder(*above)) break;
-        if (Blocks(node.graphic) && IsUnderPointer(node, point)) return true;
+    for (auto node = _nodes.rbegin(); node != _nodes.rend(); ++node) {
+        if (above && node->rect->GetObject().IsUnder(*above)) break;
+        if (Blocks(node->graphic) && IsUnderPointer(*node, point)) return true;
     }
     return false;
 }

@@ -1,7 +1,5 @@
 #include "platform/ui/ui_system.h"
 
-#include <ranges>
-
 #include "platform/assets/assets.h"
 #include "platform/core/guarded.h"
 #include "platform/ui/canvas.h"
@@ -38,8 +36,8 @@ void UISystem::SortCanvases() {
 
 Object* UISystem::HitTest(Vec2 screenPoint) {
     SortCanvases();
-    for (Canvas* canvas : _canvases | std::views::reverse) {
-        if (Object* hit = canvas->IsShown() ? canvas->Tree().HitTest(screenPoint) : nullptr) return hit;
+    for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend(); ++canvas) {
+        if (Object* hit = (*canvas)->IsShown() ? (*canvas)->Tree().HitTest(screenPoint) : nullptr) return hit;
     }
     return nullptr;
 }
@@ -55,9 +53,8 @@ bool UISystem::IsReachable(Object& control) {
         middle = glm::clamp(middle, view.min, view.max);
     }
     SortCanvases();
-    for (Canvas* canvas : _canvases | std::views::reverse) {
-        if (own == canvas) break;
-        if (canvas->IsShown() && canvas->Tree().IsBlockedAt(middle, nullptr)) return false;
+    for (auto canvas = _canvases.rbegin(); canvas != _canvases.rend() && *canvas != own; ++canvas) {
+        if ((*canvas)->IsShown() && (*canvas)->Tree().IsBlockedAt(middle, nullptr)) return false;
     }
     return !own->Tree().IsBlockedAt(middle, &control);
 }

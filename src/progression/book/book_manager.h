@@ -91,7 +91,6 @@ public:
     void OnClick_PreviousRarity();
     void OnClick_NextRarity();
     void IncreaseActiveBookStats() { ++_activeBookStats; }
-    int ActiveBookStats() const { return _activeBookStats; }
     BookStat& Stat(EBookStat stat) const { return *_bookStats[static_cast<int>(stat)]; }
     WeaponRarityType CurrentRarity() const { return _currentRarity; }
 

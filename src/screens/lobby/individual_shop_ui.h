@@ -34,7 +34,6 @@ public:
     void OnClick();
     /// Forgets the click's action.
     void Reset() { _onClick = {}; }
-    const Ref<Button>& SkinButton() const { return _skinButton; }
 
 private:
     Ref<Image> _skinImage;

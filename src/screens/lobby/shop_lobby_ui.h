@@ -74,7 +74,6 @@ public:
     void GoToCoinsShop();
 
     void SetLastItemSelected(const Ref<Object>& item) { _lastItemSelected = item; }
-    int SeedShop() const { return seedShop; }
 
     /// Raised with the keeper after a buff is bought.
     Event<const Ref<InteractableNPC>&> OnBuffPurchased;

@@ -1,14 +1,18 @@
 #include "services/online/server_text.h"
 
 #include <charconv>
-#include <ranges>
 
 namespace duskar {
 
 std::vector<std::string> SplitFields(std::string_view text, char separator) {
     std::vector<std::string> fields;
-    for (const auto field : std::views::split(text, separator)) fields.emplace_back(field.begin(), field.end());
-    return fields;
+    if (text.empty()) return fields;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        fields.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return fields;
+        start = end + 1;
+    }
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {

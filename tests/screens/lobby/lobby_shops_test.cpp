@@ -72,8 +72,18 @@ protected:
 
     /// Whether the keeper of that stand stands on it.
     bool Standing(std::string_view stand) { return FindObject(stand)->Find("Person")->IsActive(); }
+    static constexpr std::string_view LOOKS = "IndividualShop/Layout/Frame/Content/Looks/Viewport/Items";
+
+    /// In the open individual shop: picks the look in that cell and presses Buy.
+    void PressBuyOnLook(size_t cell) {
+        Click(FindObject(LOOKS)->Children()[cell]);
+        RunSeconds(1);
+        Click("Buy");
+        RunSeconds(1);
+    }
+
     size_t ShownLooks() {
-        const auto& cells = FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children();
+        const auto& cells = FindObject(LOOKS)->Children();
         return std::ranges::count_if(cells, [](const Ref<Object>& cell) { return cell->IsActive(); });
     }
 
@@ -189,10 +199,7 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
 TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARelaunch) {
     Give(CoinType::Silver, 350);
     UseStand("Cat Bed");
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
-    RunSeconds(1);
-    Click("Buy");
-    RunSeconds(1);
+    PressBuyOnLook(1);
     EXPECT_EQ(PopupDescription(), LocalizationSystem::GetLocalizedText("_YOUNEED", 100));
     Answer(true);
     EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
@@ -217,10 +224,7 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
 
     // Now the cat can be paid, and it leaves its bed to follow the player.
     UseStand("Cat Bed");
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
-    RunSeconds(1);
-    Click("Buy");
-    RunSeconds(1);
+    PressBuyOnLook(1);
     Answer(true);
     RunSeconds(1);
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 150);
@@ -276,10 +280,7 @@ TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneW
     const auto& rowan = Assets::Load<ItemShopListSO>("records/shops/characters/rowan");
     Give(CoinType::Silver, 600);
     UseStand("Rowan Podium");
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
-    RunSeconds(1);
-    Click("Buy");
-    RunSeconds(1);
+    PressBuyOnLook(1);
     Answer(true);
     EXPECT_FALSE(Standing("Rowan Podium")) << "another look of the same character";
 
@@ -288,7 +289,7 @@ TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneW
     EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[1]);
     EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_WORN"));
     // Back into the first look, from the closet.
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[0]);
+    Click(FindObject(LOOKS)->Children()[0]);
     RunSeconds(1);
     EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_EQUIP"));
     Click("Buy");
@@ -315,10 +316,7 @@ TEST_F(LobbyShopsTest, HoweverAChainOfWindowsIsLeftThePlayerMovesAgain) {
 
     // A shop, its notice of too few coins, the coins shop, and then the window loses focus.
     UseStand("Rowan Podium");
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
-    RunSeconds(1);
-    Click("Buy");
-    RunSeconds(1);
+    PressBuyOnLook(1);
     Answer(true);
     EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
     Send({FocusEvent{false}});
@@ -356,10 +354,7 @@ TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
     Record().SetPet(1);
     Record().SetPet(0);
     UseStand("Cat Bed");
-    Click(FindObject("IndividualShop/Layout/Frame/Content/Looks/Viewport/Items")->Children()[1]);
-    RunSeconds(1);
-    Click("Buy");
-    RunSeconds(1);
+    PressBuyOnLook(1);
     EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_YOUHAVEPET"));
     Answer(true);
     RunSeconds(1);

@@ -33,7 +33,6 @@ namespace duskar {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 class WindowsTest : public RunTest {
 protected:

@@ -1,5 +1,10 @@
 #include "bake/art/arguments.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "bake/common/files.h"
 
 namespace duskar::bake {

@@ -1,5 +1,11 @@
 #include "bake/art/art_baker.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
 #include "bake/art/atlas.h"
 #include "bake/art/contact_sheet.h"
 #include "bake/art/painter.h"

@@ -1,5 +1,7 @@
 #include "bake/art/brushes.h"
 
+#include <fmt/format.h>
+
 namespace duskar::bake {
 namespace {
 

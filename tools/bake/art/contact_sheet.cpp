@@ -66,6 +66,7 @@ void DrawCell(Image& sheet, const Cell& cell) {
 
 Image DrawContactSheet(const std::vector<const Sprite*>& sprites, int zoom) {
     std::vector<Cell> cells;
+    cells.reserve(sprites.size());
     for (const Sprite* sprite : sprites) cells.push_back({sprite, RenderText(Label(sprite->name), LABEL_HEIGHT)});
     if (zoom <= 0) {
         zoom = MAX_ZOOM;

@@ -1,5 +1,6 @@
 #include "bake/art/palette.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "bake/common/source_error.h"

@@ -1,5 +1,10 @@
 #include "bake/art/pen.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 namespace duskar::bake {
 namespace {
 

@@ -21,9 +21,6 @@ public:
     void OnDestroy() override;
     void TriggerBehaviour() override;
 
-    /// Hits taken toward the next answering strike.
-    int TimesToAttack() const { return _timesToAttack; }
-
 protected:
     void GameManager_OnGameLogicRestart() override;
 

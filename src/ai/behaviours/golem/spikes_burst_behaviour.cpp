@@ -25,7 +25,7 @@ constexpr float SHAKE_SECONDS = 0.2f;
 
 // Not the stationary set-up of other bursts: the golem keeps its body, its speed and its feet.
 void SpikesBurstBehaviour::OnCreate() {
-    EntityBehaviour::OnCreate();
+    EntityBehaviour::OnCreate();  // NOLINT(bugprone-parent-virtual-call): past the burst's own set-up, on purpose
     Gun().ToggleWeaponVisibility(false);
     // The kind's record is the shared authored one; each ring writes its full spread into it.
     _distanceWeaponSO =

@@ -1,7 +1,6 @@
 #include "framework/ui_toolkit/focus/mediator.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/device/device.h"
 #include "platform/ui/ui.h"
@@ -55,8 +54,9 @@ void Mediator::SelectActiveElement(const Ref<IUIElement>& lastActive) {
 
 void Mediator::HideAllActiveElements() {
     if (Device::IsPhone() || _gameIsPaused) return;
-    const std::vector<Ref<IUIElement>> stacked = _activeElements;
-    for (const Ref<IUIElement>& element : stacked | std::views::reverse) {
+    // Top first, from a copy: hiding one takes it off the stack.
+    const std::vector<Ref<IUIElement>> stacked(_activeElements.rbegin(), _activeElements.rend());
+    for (const Ref<IUIElement>& element : stacked) {
         if (element && IsElementActive(element.Get())) element->HideUIElement();
     }
 }

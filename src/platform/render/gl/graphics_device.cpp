@@ -25,7 +25,10 @@ constexpr Attribute ATTRIBUTES[] = {
     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, outline)}, {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, adjust)},
     {4, GL_FLOAT, offsetof(PackedVertex, uvBounds)}};
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+/// GL takes an offset into the bound buffer in place of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 

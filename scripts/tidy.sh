@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs clang-tidy, as .clang-tidy sets it up, over every C++ source or over the given ones. Fails on any finding.
+# usage: scripts/tidy.sh [-j JOBS] [FILE...]
+# clang-tidy cannot read g++'s precompiled headers, so it reads the commands of a build folder of its own without them.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=4
+if [[ ${1:-} == -j ]]; then
+  jobs=$2
+  shift 2
+fi
+folder=build-tidy
+[[ -f $folder/compile_commands.json ]] ||
+  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+
+if (($#)); then
+  files=("$@")
+else
+  mapfile -t files < <(git ls-files '*.cpp')
+fi
+# run-clang-tidy takes patterns; these match the given files exactly.
+patterns=()
+for file in "${files[@]}"; do
+  patterns+=("^$(realpath "$file" | sed 's/[.[\*^$]/\\&/g')\$")
+done
+report=$(mktemp)
+trap 'rm -f "$report"' EXIT
+run-clang-tidy -p "$folder" -j "$jobs" -quiet "${patterns[@]}" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | grep -v -e '^clang-tidy-[0-9]* ' -e ' warnings\? generated\.$' \
+  -e '^Suppressed ' -e '^Use -header-filter' | tee "$report" || true
+! grep -q -e ': warning: ' -e ': error: ' "$report"
