@@ -16,6 +16,8 @@
 #include "framework/audio/audio_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
+#include "platform/navigation/nav_surface.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera/camera.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
@@ -110,6 +112,17 @@ TEST_F(RunFlowTest, FifteenLevelsLeadFromTheLobbyDoorToHardMode) {
     EXPECT_FALSE(MinimapManager::Instance->GetObject().IsActive());
     for (int level = 0; level < 3; ++level) SkipLevel();
     EXPECT_TRUE(IsUnlocked("CH_DUNGEON_ONE"));
+}
+
+TEST_F(RunFlowTest, TheLobbysPathsGoRoundEveryPieceOfFurnitureThatStopsThePlayer) {
+    EnterLobby();
+    int furniture = 0;
+    for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>()) {
+        if (collider->IsTrigger() || collider->GetObject().GetLayer() != Layer::Named("Prop")) continue;
+        ++furniture;
+        EXPECT_FALSE(NavSurface::SamplePosition(collider->Bounds().Center(), 0.05f)) << collider->GetObject().Path();
+    }
+    EXPECT_GT(furniture, 10);
 }
 
 TEST_F(RunFlowTest, TheFirstExitSpendsTheSavedLoadoutButNotTheCarriedOne) {

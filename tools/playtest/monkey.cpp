@@ -430,8 +430,10 @@ private:
         if (!GameState::IsRunning()) {
             // A window over the pause menu, such as the achievements, is closed first.
             Cancel();
+            _way = "the back key";
             return;
         }
+        _way = "the pause window";
         if (_driver.IsPhone()) {
             if (const Ref<Object> pause = Scenes::FindNamed("TouchPause"); pause && _driver.Click(*pause)) return;
         }
