@@ -29,6 +29,16 @@ protected:
             ->name;
     }
 
+    /// How many of the entity's cries of pain are sounding.
+    static int Crying(const Entity& entity) {
+        const auto& cries = entity.GetEntityProfile()->GetEntityProfileSO()->damageClip;
+        EXPECT_FALSE(cries.empty());
+        return static_cast<int>(
+            std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
+                return source->IsPlaying() && std::ranges::find(cries, source->Clip()) != cries.end();
+            }));
+    }
+
     Ref<Entity> PlaceEnemy(const std::string& components = "{}") {
         const auto enemy = Spawn("{use: templates/entities/enemy, position: [8, 4], components: " + components + "}");
         RunFrames();
@@ -113,16 +123,18 @@ TEST_F(ProfileTest, APooledEnemyCriesOutOnceForEachHitHoweverOftenItComesBack) {
         enemy->GetObject().SetActive(false);
         enemy->GetObject().SetActive(true);
     }
-    const auto& cries = enemy->GetEntityProfile()->GetEntityProfileSO()->damageClip;
-    ASSERT_FALSE(cries.empty());
-    const auto crying = [&] {
-        return std::ranges::count_if(Scenes::FindComponents<AudioSource>(), [&](const Ref<AudioSource>& source) {
-            return source->IsPlaying() && std::ranges::find(cries, source->Clip()) != cries.end();
-        });
-    };
-    EXPECT_EQ(crying(), 0);
+    EXPECT_EQ(Crying(*enemy), 0);
     enemy->GetHealthSystem()->Damage(1, {});
-    EXPECT_EQ(crying(), 1);
+    EXPECT_EQ(Crying(*enemy), 1);
+}
+
+TEST_F(ProfileTest, TheHeroCriesOutWhenAHitLandsAndNotWhenItIsRefused) {
+    Entity& hero = *GetPlayer();
+    EXPECT_EQ(Crying(hero), 0);
+    hero.GetHealthSystem()->Damage(1, {});
+    EXPECT_EQ(Crying(hero), 1);
+    hero.GetHealthSystem()->Damage(1, {});  // too soon after the first
+    EXPECT_EQ(Crying(hero), 1);
 }
 
 TEST_F(ProfileTest, AnEnemyIsGoneAtOnceButABossBlowsUpFirst) {

@@ -8,6 +8,7 @@
 #include "framework/pools/generic_object.h"
 #include "framework/utils/world_effects.h"
 #include "platform/assets/fields.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace duskar {
@@ -32,6 +33,7 @@ void AirBullet::Describe(Fields<AirBullet>& fields) {
     fields.Required("light", &AirBullet::_light);
     fields.Required("lightSpriteRenderer1", &AirBullet::_lightSpriteRenderer1);
     fields.Required("lightSpriteRenderer2", &AirBullet::_lightSpriteRenderer2);
+    fields.Optional("fallAudio", &AirBullet::_fallAudioClip);
 }
 
 void AirBullet::OnCreate() { _collider = GetComponent<CircleCollider>(); }
@@ -87,6 +89,7 @@ void AirBullet::SetBullet(Vec2 position, float rotationDegrees, const DistanceWe
     _shadow->SetColor(SHADOW_START);
     Tweens::Fade(*_shadow, SHADOW_END.a, SHADOW_TIME).SetEase(Ease::Linear);
     _light->SetActive(_weaponBaseSO && _weaponBaseSO->hasLight);
+    AudioManager::PlaySound(_fallAudioClip);
 }
 
 void AirBullet::SetCameraShake(bool hasShake, float intensity, float frequency, float duration) {

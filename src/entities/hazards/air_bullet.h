@@ -50,6 +50,8 @@ private:
 
     const WeaponBaseSO* _weaponBaseSO = nullptr;
     const AudioClip* _impactAudioClip = nullptr;
+    /// Whistles as the shot comes down, over the mark where it will land.
+    const AudioClip* _fallAudioClip = nullptr;
     std::vector<SpritePtr> _destroyParticles;
     SpriteSetPtr _impactAsset;
     Ref<GunBehaviour> _gunOwner;

@@ -2,6 +2,8 @@
 
 #include "dungeon/flow/game_manager.h"
 #include "entities/player/player.h"
+#include "entities/profile/entity_profile.h"
+#include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/cm_camera_shake.h"
@@ -52,8 +54,13 @@ void PlayerHealthSystem::Start() {
 bool PlayerHealthSystem::Damage(int damageAmount, const Ref<GunBehaviour>& killer, HitOptions options) {
     const bool accepted = HealthSystem::Damage(damageAmount, killer, options);
     _hasBeenAttacked = true;
-    if (accepted) CmCameraShake::ShakeCamera(SHAKE_INTENSITY, SHAKE_FREQUENCY, SHAKE_SECONDS);
-    return accepted;
+    if (!accepted) return false;
+    CmCameraShake::ShakeCamera(SHAKE_INTENSITY, SHAKE_FREQUENCY, SHAKE_SECONDS);
+    // The character's own cry, as an enemy's death handler plays its kind's.
+    if (const EntityProfileSO* kind = _playerEntity->GetEntityProfile()->GetEntityProfileSO()) {
+        AudioManager::PlaySound(kind->damageClip);
+    }
+    return true;
 }
 
 void PlayerHealthSystem::IncreaseShieldRegenerationSpeed(float delta) {

@@ -111,6 +111,7 @@ Routine PlayerGunBehaviour::ICharge() {
     _waitingForShoot = true;
     _chargedProgressBackgroundImage->GetObject().SetActive(true);
     const float chargeTime = GetWeaponObject()->Stats()->chargeTime;
+    AudioManager::PlaySound(GetWeaponObject()->Stats()->chargeAudio);
     for (float elapsed = 0; elapsed < chargeTime;) {
         elapsed += Time::Delta();
         ShowCharge(Clamp01(elapsed / chargeTime));

@@ -3,6 +3,7 @@
 #include "entities/weapons/weapon_data.h"
 #include "framework/localization/localization_system.h"
 #include "platform/assets/fields.h"
+#include "platform/audio/audio_clip.h"
 
 namespace duskar {
 
@@ -29,6 +30,7 @@ void WeaponBaseSO::Describe(Fields<WeaponBaseSO>& fields) {
     fields.Optional("lightColorPrimary", &WeaponBaseSO::lightColorPrimary);
     fields.Optional("lightColorSecondary", &WeaponBaseSO::lightColorSecondary);
     fields.Optional("chargeTime", &WeaponBaseSO::chargeTime);
+    fields.Optional("chargeAudio", &WeaponBaseSO::chargeAudio);
     fields.Optional("extraChargeDamage", &WeaponBaseSO::extraChargeDamage);
     fields.Optional("dashDelay", &WeaponBaseSO::dashDelay);
     fields.Optional("dashArguments", &WeaponBaseSO::dashArguments);

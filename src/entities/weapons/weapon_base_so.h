@@ -13,6 +13,7 @@
 
 namespace duskar {
 
+class AudioClip;
 class WeaponData;
 
 enum class RarityAffectStats { None, Damage, Cost, FireRate, Bullets };
@@ -92,6 +93,8 @@ public:
     /// Seconds to a full charge; 0 for a weapon that does not charge.
     float chargeTime = 0;
     int extraChargeDamage = 0;
+    /// Heard as a charge begins, such as a string being drawn.
+    const AudioClip* chargeAudio = nullptr;
 
     /// Seconds from a shot to its lunge.
     float dashDelay = 0;

@@ -86,10 +86,12 @@ void IndividualShopUI::Describe(Fields<IndividualShopUI>& fields) {
     fields.Required("buyText", &IndividualShopUI::_buyText);
     fields.Required("backgroundImage", &IndividualShopUI::_backgroundImage);
     fields.Required("scrollRect", &IndividualShopUI::_scrollRect);
+    fields.Optional("wornButtonSprite", &IndividualShopUI::_wornButtonSprite);
     fields.Action("ExitShop", &IndividualShopUI::ExitShop);
 }
 
 void IndividualShopUI::Start() {
+    _buyButtonSprite = _buyButton->GetComponent<Image>()->GetSprite();
     _exitButton->OnClick.Subscribe(this, &IndividualShopUI::ExitShop);
     _buyButton->OnClick.Subscribe(this, &IndividualShopUI::PurchaseCharacter);
     _skinEditorButton->OnClick.Subscribe(this, &IndividualShopUI::GoSkinEditor);
@@ -260,6 +262,7 @@ void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
 
 void IndividualShopUI::ShowBuyLabel(bool owned, bool worn) {
     _buyText->SetText(GetLocalizedText(worn ? "_WORN" : owned ? "_EQUIP" : "_BUY"));
+    if (_wornButtonSprite) _buyButton->GetComponent<Image>()->SetSprite(worn ? _wornButtonSprite : _buyButtonSprite);
 }
 
 // Buying and equipping

@@ -115,6 +115,9 @@ private:
     Ref<Button> _skinEditorButton;
     Ref<Button> _buyButton;
     Ref<Text> _buyText;
+    /// The buy button's look while it shows a look already worn, and its own look otherwise.
+    SpritePtr _wornButtonSprite;
+    SpritePtr _buyButtonSprite;
     Ref<Image> _backgroundImage;
     Ref<ScrollView> _scrollRect;
 

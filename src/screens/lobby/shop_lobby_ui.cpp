@@ -51,6 +51,7 @@ void ItemShopUI::Describe(Fields<ItemShopUI>& fields) {
     fields.Required("itemImage", &ItemShopUI::_itemImage);
     fields.Required("itemCostText", &ItemShopUI::_itemCostText);
     fields.Required("itemNameText", &ItemShopUI::_itemNameText);
+    fields.Optional("weaponNameText", &ItemShopUI::_weaponNameText);
     fields.Required("itemButton", &ItemShopUI::_itemButton);
 }
 
@@ -72,7 +73,12 @@ ItemShopUI& ItemShopUI::UpdateItem() {
     _itemCostText->GetObject().SetActive(!owned);
     _itemCostText->SetText(FormatText("{0} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
 
-    if (const auto* weapon = dynamic_cast<const WeaponItemShopSO*>(&item)) {
+    const auto* weapon = dynamic_cast<const WeaponItemShopSO*>(&item);
+    if (_weaponNameText) {
+        _weaponNameText->GetObject().SetActive(weapon != nullptr);
+        _weaponNameText->SetText(weapon ? item.ItemName() : "");
+    }
+    if (weapon) {
         _itemNameText->SetText("<color=" + UtilsClass::RarityColorHex(weapon->weaponRarity) + ">" +
                                RarityName(weapon->weaponRarity) + "</color>");
     } else if (dynamic_cast<const BuffsItemShopSO*>(&item) || dynamic_cast<const TotemItemShopSO*>(&item)) {

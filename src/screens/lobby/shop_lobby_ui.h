@@ -41,6 +41,8 @@ private:
     Ref<Image> _itemImage;
     Ref<Text> _itemCostText;
     Ref<Text> _itemNameText;
+    /// Above the rarity of a weapon, the weapon's own name; hidden for other items.
+    Ref<Text> _weaponNameText;
     Ref<Button> _itemButton;
     ItemShopSO* _itemShopSO = nullptr;
 };

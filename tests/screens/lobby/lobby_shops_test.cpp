@@ -170,6 +170,8 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
     RunSeconds(0.5f);
     UseStand("Smith");
     ASSERT_TRUE(CellOf(dagger));
+    EXPECT_THAT(ShownTexts(), testing::Contains(LocalizationSystem::GetLocalizedText("_DAGGER")))
+        << "a cell names its weapon over its rarity";
     const int price = dagger->cost;
     EXPECT_EQ(price, ShopLobbyUI::RARITY_PRICES[static_cast<int>(dagger->weaponRarity)]);
     Press(Key::Escape);
