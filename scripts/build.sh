@@ -13,9 +13,17 @@ if grep -qx 'ID=debian' /etc/os-release 2>/dev/null; then
     [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
   if ((${#missing[@]})); then
-    echo "Installing the missing packages: ${missing[*]}"
     as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+      if ! command -v sudo >/dev/null; then
+        echo "Duskar needs these packages: ${missing[*]}"
+        echo "Installing them takes root, and sudo is not installed. As root, run:"
+        echo "  apt-get install --no-install-recommends ${missing[*]}"
+        exit 1
+      fi
+      as_root=(sudo)
+    fi
+    echo "Installing the missing packages: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi

@@ -14,6 +14,7 @@
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/localization/localization_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/random.h"
 #include "platform/navigation/nav_surface.h"
@@ -55,12 +56,15 @@ protected:
         ASSERT_TRUE(Game().GameLogicStopped());
     }
 
-    /// Every boss of a run is introduced by its own card, which then gives the fight back.
+    /// Every boss of a run is introduced by its own card, under the name of its kind in the player's language, and
+    /// the card then gives the fight back.
     void WatchTheBossCard(RoomInstance& arena) {
         std::string name;
         for (const Ref<Object>& enemy : arena.GetComponent<DetectionRoom>()->Enemies()) {
-            if (enemy->GetComponent<BossEntity>())
-                name = enemy->GetComponent<EntityProfile>()->GetEntityProfileSO()->name;
+            if (!enemy->GetComponent<BossEntity>()) continue;
+            const auto& boss =
+                dynamic_cast<const BossProfileSO&>(*enemy->GetComponent<EntityProfile>()->GetEntityProfileSO());
+            name = LocalizationSystem::GetLocalizedText(boss.bossNameKey);
         }
         const Object& card = BossPresentation::Instance->GetObject();
         ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
