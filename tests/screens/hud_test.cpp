@@ -143,6 +143,21 @@ TEST_F(HudTest, MarkersOfEnemiesInOneDirectionReadApart) {
     }
 }
 
+TEST_F(HudTest, AMarkerKeepsOffTheStatusPanelButNotOffTheRestOfTheTop) {
+    const Rect status = RectTransform::Of(*Part("Safe/Status")).ScreenRect();
+    for (const Vec2 position : {Vec2(-9, 9), Vec2(-6, 12), Vec2(0, 12)}) {
+        Object& enemy = SpawnTarget({.position = position})->GetObject();
+        const auto marker = Spawn("use: templates/hud/enemy_indicator", {.parent = &enemy})->Find("Container/Marker");
+        RunFrames(2);
+        const Rect rect = RectTransform::Of(*marker).ScreenRect();
+        EXPECT_FALSE(rect.Overlaps(status)) << position.x << "," << position.y;
+        if (position.x == 0) {
+            EXPECT_GT(rect.max.y, 0.85f * static_cast<float>(Screen::Height())) << "straight up";
+        }
+        enemy.SetActive(false);
+    }
+}
+
 TEST_F(HudTest, TheBadgesShowHardModeAndTheTotem) {
     EXPECT_FALSE(IsShown("Status/Totem"));
     PhaseNameManager::Instance->OnPhaseNameFinished.Raise();

@@ -32,6 +32,7 @@ void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("metersDistance", &EnemyIndicator::_metersDistance);
     fields.Optional("waypointOffset", &EnemyIndicator::_waypointOffset);
     fields.Optional("hudMargins", &EnemyIndicator::_hudMargins);
+    fields.Optional("topLeftClearance", &EnemyIndicator::_topLeftClearance);
     fields.Optional("topRightClearance", &EnemyIndicator::_topRightClearance);
     fields.Optional("touchBottomLeftClearance", &EnemyIndicator::_touchBottomLeftClearance);
     fields.Optional("touchBottomRightClearance", &EnemyIndicator::_touchBottomRightClearance);
@@ -97,7 +98,7 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
         const Vec2 at{side.x > 0 ? screen.max.x : screen.min.x, side.y > 0 ? screen.max.y : screen.min.y};
         return Corner{at - side * (clearance * scale + margin), side};
     };
-    std::vector<Corner> corners{corner({1, 1}, _topRightClearance)};
+    std::vector<Corner> corners{corner({-1, 1}, _topLeftClearance), corner({1, 1}, _topRightClearance)};
     if (DisplayManager::Instance && DisplayManager::Instance->TouchInputActive()) {
         corners.push_back(corner({-1, -1}, _touchBottomLeftClearance));
         corners.push_back(corner({1, -1}, _touchBottomRightClearance));
@@ -125,9 +126,10 @@ Vec2 EnemyIndicator::KeepApart(Vec2 point, const Rect& bounds, float scale, std:
 
     Vec2 chosen = point;
     for (int tries = 1; tries <= 2 * MAX_STEPS_APART && !free(chosen); ++tries) {
-        // +1, -1, +2, -2... footprints away.
+        // +1, -1, +2, -2... footprints away, along this edge only: a place in a corner's block would move it off.
         const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
-        chosen = KeepOutOfCorners(glm::clamp(point + step * static_cast<float>(away), bounds.min, bounds.max), corners);
+        const Vec2 along = glm::clamp(point + step * static_cast<float>(away), bounds.min, bounds.max);
+        if (KeepOutOfCorners(along, corners) == along) chosen = along;
     }
     if (!free(chosen)) chosen = point;
     placed->footprints.push_back(Footprint(chosen, scale));
