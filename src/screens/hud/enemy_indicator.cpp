@@ -23,6 +23,8 @@ namespace {
 
 /// How many footprints a marker may slide either way to read apart from the others.
 constexpr int MAX_STEPS_APART = 6;
+/// And how many rows in from the edge, where the edge is full.
+constexpr int ROWS_APART = 3;
 
 }  // namespace
 
@@ -119,21 +121,29 @@ Vec2 EnemyIndicator::KeepApart(Vec2 point, const Rect& bounds, float scale, std:
         const Rect footprint = Footprint(at, scale);
         return std::ranges::none_of(placed->footprints, [&](const Rect& other) { return footprint.Overlaps(other); });
     };
-    // A marker held at a side slides up and down it; one at the top or the bottom, along that.
+    // A marker held at a side slides up and down it, and one at the top or the bottom along that. Where the edge is
+    // full, it tries again a row further in.
     constexpr float AT_SIDE = 0.5f;
     const bool atSide = point.x <= bounds.min.x + AT_SIDE || point.x >= bounds.max.x - AT_SIDE;
-    const Vec2 step = atSide ? Vec2(0, Footprint(point, scale).Size().y) : Vec2(Footprint(point, scale).Size().x, 0);
+    const Vec2 size = Footprint(point, scale).Size();
+    const Vec2 step = atSide ? Vec2(0, size.y) : Vec2(size.x, 0);
+    const Vec2 center = bounds.Center();
+    const Vec2 inward =
+        atSide ? Vec2(point.x < center.x ? size.x : -size.x, 0) : Vec2(0, point.y < center.y ? size.y : -size.y);
 
-    Vec2 chosen = point;
-    for (int tries = 1; tries <= 2 * MAX_STEPS_APART && !free(chosen); ++tries) {
-        // +1, -1, +2, -2... footprints away, along this edge only: a place in a corner's block would move it off.
-        const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
-        const Vec2 along = glm::clamp(point + step * static_cast<float>(away), bounds.min, bounds.max);
-        if (KeepOutOfCorners(along, corners) == along) chosen = along;
+    for (int row = 0; row < ROWS_APART; ++row) {
+        const Vec2 start = point + inward * static_cast<float>(row);
+        for (int tries = 0; tries <= 2 * MAX_STEPS_APART; ++tries) {
+            // 0, +1, -1, +2, -2... footprints away, along this row only: a place in a corner's block would move it.
+            const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
+            const Vec2 along = glm::clamp(start + step * static_cast<float>(away), bounds.min, bounds.max);
+            if (KeepOutOfCorners(along, corners) != along || !free(along)) continue;
+            placed->footprints.push_back(Footprint(along, scale));
+            return along;
+        }
     }
-    if (!free(chosen)) chosen = point;
-    placed->footprints.push_back(Footprint(chosen, scale));
-    return chosen;
+    placed->footprints.push_back(Footprint(point, scale));
+    return point;
 }
 
 }  // namespace duskar
