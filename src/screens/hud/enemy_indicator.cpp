@@ -23,6 +23,8 @@ namespace {
 
 /// How many footprints a marker may slide either way to read apart from the others.
 constexpr int MAX_STEPS_APART = 6;
+/// And how many rows in from the edge, where the edge is full.
+constexpr int ROWS_APART = 3;
 
 }  // namespace
 
@@ -32,6 +34,7 @@ void EnemyIndicator::Describe(Fields<EnemyIndicator>& fields) {
     fields.Required("metersDistance", &EnemyIndicator::_metersDistance);
     fields.Optional("waypointOffset", &EnemyIndicator::_waypointOffset);
     fields.Optional("hudMargins", &EnemyIndicator::_hudMargins);
+    fields.Optional("topLeftClearance", &EnemyIndicator::_topLeftClearance);
     fields.Optional("topRightClearance", &EnemyIndicator::_topRightClearance);
     fields.Optional("touchBottomLeftClearance", &EnemyIndicator::_touchBottomLeftClearance);
     fields.Optional("touchBottomRightClearance", &EnemyIndicator::_touchBottomRightClearance);
@@ -97,7 +100,7 @@ void EnemyIndicator::PlaceMarker(Vec2 screenPoint) {
         const Vec2 at{side.x > 0 ? screen.max.x : screen.min.x, side.y > 0 ? screen.max.y : screen.min.y};
         return Corner{at - side * (clearance * scale + margin), side};
     };
-    std::vector<Corner> corners{corner({1, 1}, _topRightClearance)};
+    std::vector<Corner> corners{corner({-1, 1}, _topLeftClearance), corner({1, 1}, _topRightClearance)};
     if (DisplayManager::Instance && DisplayManager::Instance->TouchInputActive()) {
         corners.push_back(corner({-1, -1}, _touchBottomLeftClearance));
         corners.push_back(corner({1, -1}, _touchBottomRightClearance));
@@ -118,20 +121,29 @@ Vec2 EnemyIndicator::KeepApart(Vec2 point, const Rect& bounds, float scale, std:
         const Rect footprint = Footprint(at, scale);
         return std::ranges::none_of(placed->footprints, [&](const Rect& other) { return footprint.Overlaps(other); });
     };
-    // A marker held at a side slides up and down it; one at the top or the bottom, along that.
+    // A marker held at a side slides up and down it, and one at the top or the bottom along that. Where the edge is
+    // full, it tries again a row further in.
     constexpr float AT_SIDE = 0.5f;
     const bool atSide = point.x <= bounds.min.x + AT_SIDE || point.x >= bounds.max.x - AT_SIDE;
-    const Vec2 step = atSide ? Vec2(0, Footprint(point, scale).Size().y) : Vec2(Footprint(point, scale).Size().x, 0);
+    const Vec2 size = Footprint(point, scale).Size();
+    const Vec2 step = atSide ? Vec2(0, size.y) : Vec2(size.x, 0);
+    const Vec2 center = bounds.Center();
+    const Vec2 inward =
+        atSide ? Vec2(point.x < center.x ? size.x : -size.x, 0) : Vec2(0, point.y < center.y ? size.y : -size.y);
 
-    Vec2 chosen = point;
-    for (int tries = 1; tries <= 2 * MAX_STEPS_APART && !free(chosen); ++tries) {
-        // +1, -1, +2, -2... footprints away.
-        const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
-        chosen = KeepOutOfCorners(glm::clamp(point + step * static_cast<float>(away), bounds.min, bounds.max), corners);
+    for (int row = 0; row < ROWS_APART; ++row) {
+        const Vec2 start = point + inward * static_cast<float>(row);
+        for (int tries = 0; tries <= 2 * MAX_STEPS_APART; ++tries) {
+            // 0, +1, -1, +2, -2... footprints away, along this row only: a place in a corner's block would move it.
+            const int away = (tries + 1) / 2 * (tries % 2 == 1 ? 1 : -1);
+            const Vec2 along = glm::clamp(start + step * static_cast<float>(away), bounds.min, bounds.max);
+            if (KeepOutOfCorners(along, corners) != along || !free(along)) continue;
+            placed->footprints.push_back(Footprint(along, scale));
+            return along;
+        }
     }
-    if (!free(chosen)) chosen = point;
-    placed->footprints.push_back(Footprint(chosen, scale));
-    return chosen;
+    placed->footprints.push_back(Footprint(point, scale));
+    return point;
 }
 
 }  // namespace duskar

@@ -56,8 +56,9 @@ private:
     float _waypointOffset = 60;
     /// In UI units, the HUD's own strips along the left, bottom, right and top, which the marker keeps clear of.
     Vec4 _hudMargins{0};
-    /// In UI units from their corners: what the pause button and the minimap take at the top right, and the joystick
-    /// and the touch buttons at the bottom while they show.
+    /// In UI units from their corners: what the status panel and the coins take at the top left, the pause button and
+    /// the minimap at the top right, and the joystick and the touch buttons at the bottom while they show.
+    Vec2 _topLeftClearance{0};
     Vec2 _topRightClearance{0};
     Vec2 _touchBottomLeftClearance{0};
     Vec2 _touchBottomRightClearance{0};

@@ -91,7 +91,6 @@ void IndividualShopUI::Describe(Fields<IndividualShopUI>& fields) {
 }
 
 void IndividualShopUI::Start() {
-    _buyButtonSprite = _buyButton->GetComponent<Image>()->GetSprite();
     _exitButton->OnClick.Subscribe(this, &IndividualShopUI::ExitShop);
     _buyButton->OnClick.Subscribe(this, &IndividualShopUI::PurchaseCharacter);
     _skinEditorButton->OnClick.Subscribe(this, &IndividualShopUI::GoSkinEditor);
@@ -262,7 +261,11 @@ void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
 
 void IndividualShopUI::ShowBuyLabel(bool owned, bool worn) {
     _buyText->SetText(GetLocalizedText(worn ? "_WORN" : owned ? "_EQUIP" : "_BUY"));
-    if (_wornButtonSprite) _buyButton->GetComponent<Image>()->SetSprite(worn ? _wornButtonSprite : _buyButtonSprite);
+    if (!_wornButtonSprite) return;
+    const auto look = _buyButton->GetComponent<Image>();
+    // Until a worn look is first shown, the button still has its own.
+    if (!_buyButtonSprite) _buyButtonSprite = look->GetSprite();
+    look->SetSprite(worn ? _wornButtonSprite : _buyButtonSprite);
 }
 
 // Buying and equipping

@@ -12,6 +12,7 @@
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/assets/assets.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
 #include "progression/book/book_manager.h"
@@ -92,6 +93,9 @@ protected:
             ->Find("Layout/Frame/Content/Shown/Buy/Label")
             ->GetComponent<Text>()
             ->GetText();
+    }
+    SpritePtr BuyButtonLook() {
+        return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/Buy")->GetComponent<Image>()->GetSprite();
     }
     std::string ShownStat(std::string_view stat) {
         return FindObject("IndividualShop")
@@ -290,10 +294,12 @@ TEST_F(LobbyShopsTest, TheClosetHoldsTheLooksOfTheCharacterWornAndOpensAtTheOneW
     EXPECT_EQ(ShownLooks(), rowan.itemShopList.size());
     EXPECT_EQ(IndividualShopUI::Instance->ShownItem(), rowan.itemShopList[1]);
     EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_WORN"));
+    const SpritePtr wornLook = BuyButtonLook();
     // Back into the first look, from the closet.
     Click(FindObject(LOOKS)->Children()[0]);
     RunSeconds(1);
     EXPECT_EQ(BuyLabel(), LocalizationSystem::GetLocalizedText("_EQUIP"));
+    EXPECT_NE(BuyButtonLook(), wornLook) << "a look to put on has a button of another colour";
     Click("Buy");
     RunSeconds(1);
     EXPECT_TRUE(PlayerCanMove());
