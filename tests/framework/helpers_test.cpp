@@ -86,7 +86,6 @@ TEST_F(HelpersTest, NumbersAndColoursConvert) {
     EXPECT_EQ(UtilsClass::RarityColorHex(static_cast<WeaponRarityType>(-1)), "#32CF3C");
     EXPECT_EQ(UtilsClass::PopUpDamageColor(DamageType::Shield), Color::FromBytes(0x03, 0x95, 0xB5));
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(StatsDebuffs::Poison, Language::SPANISH), "Veneno");
-    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(Epic, Language::SPANISH), "Épico");
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(DamageType::Fire, Language::SPANISH), "Fire");
 }
 

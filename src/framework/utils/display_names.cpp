@@ -4,13 +4,13 @@ namespace duskar::UtilsClass {
 
 std::span<const EnumDisplayNameAttribute> DisplayNamesOf(WeaponRarityType) {
     static constexpr EnumDisplayNameAttribute NAMES[] = {
-        {"Común", "Common"}, {"Raro", "Rare"}, {"Épico", "Epic"}, {"Legendario", "Legendary"}};
+        {"Comun", "Common"}, {"Raro", "Rare"}, {"Epico", "Epic"}, {"Legendario", "Legendary"}};
     return NAMES;
 }
 
 std::span<const EnumDisplayNameAttribute> DisplayNamesOf(StatsDebuffs) {
     static constexpr EnumDisplayNameAttribute NAMES[] = {
-        {"Nulo", "None"}, {"Ácido", "Acid"}, {"Fuego", "Fire"}, {"Veneno", "Poison"}, {"Parálisis", "Paralysis"}};
+        {"Nulo", "None"}, {"Acido", "Acid"}, {"Fuego", "Fire"}, {"Veneno", "Poison"}, {"Paralisis", "Paralysis"}};
     return NAMES;
 }
 

@@ -86,7 +86,6 @@ void IndividualShopUI::Describe(Fields<IndividualShopUI>& fields) {
     fields.Required("buyText", &IndividualShopUI::_buyText);
     fields.Required("backgroundImage", &IndividualShopUI::_backgroundImage);
     fields.Required("scrollRect", &IndividualShopUI::_scrollRect);
-    fields.Optional("wornButtonSprite", &IndividualShopUI::_wornButtonSprite);
     fields.Action("ExitShop", &IndividualShopUI::ExitShop);
 }
 
@@ -202,8 +201,8 @@ void IndividualShopUI::ChangeSkinIndexEntity(int index) {
 
 // Showing one
 
-// Plain whole numbers for characters and pets alike, so that the two stands read the same.
-void IndividualShopUI::ShowStats(const EntityProfileSO& profile) {
+void IndividualShopUI::ShowStats(const PlayerItemShopSO& item) {
+    const EntityProfileSO& profile = *item.playerEntityProfileSO;
     const EntityStats& stats = *profile.entityStats;
     _healthStatText->SetText(std::to_string(stats.maxHealth));
     _shieldStatText->SetText(std::to_string(stats.maxShield));
@@ -220,14 +219,12 @@ void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item) 
     _characterImage->SetSprite(item.ItemSprite());
     _characterNameText->SetText(item.ItemName());
     _characterPriceText->SetText(FormatText("{0} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
-    ShowStats(*item.playerEntityProfileSO);
+    ShowStats(item);
     // The look worn is the player's, even the first one, which nobody buys.
     const bool owned =
         TheProfile().CanEquipPlayerSkin(item) || TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
     _characterPriceText->GetObject().SetActive(!owned);
-    const bool worn =
-        Settings::GetInt(IS_CUSTOM_SKIN) != 1 && TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
-    ShowBuyLabel(owned, worn);
+    _buyText->SetText(GetLocalizedText(owned ? "_EQUIP" : "_BUY"));
 }
 
 void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item, const EntitySkinData& skin) {
@@ -237,12 +234,9 @@ void IndividualShopUI::UpdateCharacterInformation(const PlayerItemShopSO& item, 
     _allyItemShopSO = nullptr;
     _characterImage->SetSprite(skin.entityBodySprite);
     _characterNameText->SetText(skin.itemName);
-    ShowStats(*item.playerEntityProfileSO);
+    ShowStats(item);
     _characterPriceText->GetObject().SetActive(false);
-    const bool worn = Settings::GetInt(IS_CUSTOM_SKIN) == 1 &&
-                      Settings::GetInt(CUSTOM_SKIN_INDEX) == _customSkinIndex &&
-                      TheProfile().GetEntitySkin()->SameSkin(item.playerSkinSO);
-    ShowBuyLabel(true, worn);
+    _buyText->SetText(GetLocalizedText("_EQUIP"));
 }
 
 void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
@@ -253,19 +247,16 @@ void IndividualShopUI::UpdateAllyInformation(const AllyItemShopSO& item) {
     _characterImage->SetSprite(item.ItemSprite());
     _characterNameText->SetText(item.ItemName());
     _characterPriceText->SetText(FormatText("{0:00} <sprite={1}>", item.cost, static_cast<int>(item.coinType)));
-    ShowStats(*item.allyProfileSO);
+    const EntityProfileSO& profile = *item.allyProfileSO;
+    const EntityStats& stats = *profile.entityStats;
+    _healthStatText->SetText(FormatNumber(stats.maxHealth, "00"));
+    _shieldStatText->SetText(FormatNumber(stats.maxShield, "00"));
+    _powerOrbStatText->SetText(FormatNumber(stats.maxMana, "00"));
+    _strengthStatText->SetText(FormatNumber(stats.maxMeleeBoost, "00"));
+    _speedStatText->SetText(FormatNumber(profile.Speed(), "0.0"));
     const bool owned = PlayerPet::Instance->CanEquipPet(item.allyProfileSO);
     _characterPriceText->GetObject().SetActive(!owned);
-    ShowBuyLabel(owned, false);
-}
-
-void IndividualShopUI::ShowBuyLabel(bool owned, bool worn) {
-    _buyText->SetText(GetLocalizedText(worn ? "_WORN" : owned ? "_EQUIP" : "_BUY"));
-    if (!_wornButtonSprite) return;
-    const auto look = _buyButton->GetComponent<Image>();
-    // Until a worn look is first shown, the button still has its own.
-    if (!_buyButtonSprite) _buyButtonSprite = look->GetSprite();
-    look->SetSprite(worn ? _wornButtonSprite : _buyButtonSprite);
+    _buyText->SetText(GetLocalizedText(owned ? "_EQUIP" : "_BUY"));
 }
 
 // Buying and equipping

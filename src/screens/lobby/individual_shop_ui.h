@@ -11,7 +11,6 @@
 namespace duskar {
 
 class AllyItemShopSO;
-class EntityProfileSO;
 class Button;
 class Image;
 class InteractableNPC;
@@ -34,6 +33,7 @@ public:
     void OnClick();
     /// Forgets the click's action.
     void Reset() { _onClick = {}; }
+    const Ref<Button>& SkinButton() const { return _skinButton; }
 
 private:
     Ref<Image> _skinImage;
@@ -85,9 +85,7 @@ private:
     void UpdateCharacterInformation(const PlayerItemShopSO& item);
     void UpdateCharacterInformation(const PlayerItemShopSO& item, const EntitySkinData& skin);
     void UpdateAllyInformation(const AllyItemShopSO& item);
-    void ShowStats(const EntityProfileSO& profile);
-    /// What the buy button offers: to buy, to put on, or nothing, as the item shown is already worn.
-    void ShowBuyLabel(bool owned, bool worn);
+    void ShowStats(const PlayerItemShopSO& item);
     void EquipCharacterEntitySkinData();
     void EquipCharacter();
     void EquipPet();
@@ -115,9 +113,6 @@ private:
     Ref<Button> _skinEditorButton;
     Ref<Button> _buyButton;
     Ref<Text> _buyText;
-    /// The buy button's look while it shows a look already worn, and its own look otherwise.
-    SpritePtr _wornButtonSprite;
-    SpritePtr _buyButtonSprite;
     Ref<Image> _backgroundImage;
     Ref<ScrollView> _scrollRect;
 
