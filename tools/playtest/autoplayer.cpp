@@ -351,7 +351,10 @@ void Autoplayer::InDungeon() {
     }
 
     if (nearest && _lettingDie) {
-        // Waits for the blows.
+        // Goes to meet the blows, without a blow of its own. Each one taken is progress.
+        const int health = HeroHealth()->Health() + HeroHealth()->Shield();
+        if (health < std::exchange(_heroHealth, health)) NoteProgress();
+        if (Distance(here, nearest->Position()) > MELEE_REACH) _intent.move = WayTo(nearest->Position());
         return;
     } else if (nearest) {
         Fight(*nearest);
