@@ -458,6 +458,28 @@ TEST_F(WindowsTest, TheLastBossLeadsThroughTheSummaryToTheLobbyWithHardMode) {
     EXPECT_TRUE(Scenes::FindNamed("Hard Door"));
 }
 
+TEST_F(WindowsTest, TheSummaryAnswersTheGamepadAloneAndKeepsASelectionWhenItsOfferGoes) {
+    StartRun();
+    Coins().AddSilverCoins(30, true);
+    DungeonPhaseManager::Instance->SetDungeonPhase(DungeonPhase::Phase_5);
+    SkipLevel();
+    SkipLevel();
+    Game().NextDungeonPhase();
+    ASSERT_TRUE(RunUntil([] { return IsShown("Run Windows", "Summary/Frame/Content/Continue"); }, 30));
+    Press(PadButton::Up);
+    EXPECT_EQ(UI::Selected(), FindObject("Summary/Frame/Content/Coins/CoinsGained/Silver/Offer"));
+    Press(PadButton::South);
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Coins().GetSilverInGame(), 60);
+    ASSERT_TRUE(UI::Selected());
+    EXPECT_TRUE(UI::Selected()->IsActive()) << "the selection does not stay on the offer that has gone";
+    Press(PadButton::Down);
+    EXPECT_EQ(UI::Selected(), FindObject("Continue"));
+    Press(PadButton::South);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+}
+
 TEST_F(WindowsTest, TheCongratulationIsTypedByCharacters) {
     StartRun();
     LocalizationSystem::SetNewLanguage(Language::SPANISH);
