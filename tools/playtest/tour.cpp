@@ -401,8 +401,27 @@ private:
                Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow() && Pause();
     }
 
-    /// A first run, lost on purpose in its first fight: the death window, and back to the lobby by its button.
+    /// A first run, lost on purpose in its first fight: the death window, and back to the lobby by its button. Where
+    /// the window offers a revive for an ad, as on a phone the first time, the player takes it and falls once more.
     bool Fall() {
+        if (!FallOnce()) return false;
+        if (Shown("Buttons/Revive")) {
+            _album.Take("death-revive-offer");
+            if (!Press("Buttons/Revive") ||
+                !Until("the revive",
+                       [] { return !ReviveManager::Instance->IsOpen() && !GameState::HeroHealth()->IsDead(); }) ||
+                !FallOnce()) {
+                return false;
+            }
+        }
+        _album.Take("death");
+        return Press("Buttons/Lobby") && Until("the lobby after the fall", [] {
+                   return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning();
+               });
+    }
+
+    /// Lets the enemies win, until the death window can be used.
+    bool FallOnce() {
         _bot.LetDie();
         const auto deathWindow = [] { return ReviveManager::Instance && ReviveManager::Instance->IsOpen(); };
         if (!_bot.PlayUntil(deathWindow)) {
@@ -411,10 +430,7 @@ private:
         }
         if (!Until("the death window's buttons", [&] { return Reachable("Buttons/Lobby"); })) return false;
         Look();
-        _album.Take("death");
-        return Press("Buttons/Lobby") && Until("the lobby after the fall", [] {
-                   return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning();
-               });
+        return true;
     }
 
     /// The pause window, by the pad's start button or the touch pause button.

@@ -226,6 +226,7 @@ TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
     ASSERT_NO_FATAL_FAILURE(Die());
     EXPECT_THAT(ShownTexts(), Contains("You Fell"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/AdNote")) << "no ad is offered now";
 }
 
 TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {
