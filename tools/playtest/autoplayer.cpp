@@ -115,7 +115,7 @@ Autoplayer::Autoplayer(Driver& driver, const BotOptions& options) : _driver(driv
 
 float Autoplayer::Seconds() const { return _driver.GameSeconds(); }
 
-bool Autoplayer::Play() {
+bool Autoplayer::PlayUntil(const std::function<bool()>& stop) {
     _driver.Frame();
     if (_options.hard) {
         // The record of a player who has completed the game once.
@@ -123,6 +123,7 @@ bool Autoplayer::Play() {
         PlayerLoadedManager::Instance->SavePlayerData(true);
     }
     for (;;) {
+        if (stop && stop()) break;
         Step();
         _driver.Frame();
         if (onFrame) onFrame();
@@ -161,7 +162,8 @@ void Autoplayer::Step() {
     } else {
         InMenu();
     }
-    if (_options.assisted) TopUp();
+    if (_lettingDie && HeroHealth() && HeroHealth()->IsDead()) _lettingDie = false;
+    if (_options.assisted && !_lettingDie) TopUp();
     Apply(_intent);
 }
 
@@ -331,7 +333,13 @@ void Autoplayer::InDungeon() {
         if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy)) nearest = enemy.Get();
     }
 
-    if (nearest) {
+    if (nearest && _lettingDie) {
+        // Goes to meet the blows, without a blow of its own. Each one taken is progress.
+        const int health = HeroHealth()->Health() + HeroHealth()->Shield();
+        if (health < std::exchange(_heroHealth, health)) NoteProgress();
+        if (Distance(here, nearest->Position()) > MELEE_REACH) _intent.move = WayTo(nearest->Position());
+        return;
+    } else if (nearest) {
         Fight(*nearest);
     } else if (const Ref<InteractablePotion> potion = WantedPotion()) {
         if (Distance(here, potion->Position()) < ARRIVAL_DISTANCE) {

@@ -29,7 +29,9 @@ public:
 
     /// Until it is back in the lobby after the run, won or lost, an error is logged, or nothing moves on for too long.
     /// False for the last two.
-    bool Play();
+    bool Play() { return PlayUntil({}); }
+    /// Plays as `Play` does, but stops before the first frame on which `stop` holds.
+    bool PlayUntil(const std::function<bool()>& stop);
     bool IsDead() const { return _dead; }
     /// Where it stands, for a human.
     std::string Whereabouts() const;
@@ -40,6 +42,9 @@ public:
     bool WalkTo(Vec2 place, float maxSeconds);
     /// Presses the interact control once, as at a stand.
     void Interact();
+    /// Stands still among the enemies, unassisted, until the player falls: to see the death window once.
+    void LetDie() { _lettingDie = true; }
+    bool IsLettingDie() const { return _lettingDie; }
 
     /// Called after each frame of play, for whoever watches.
     std::function<void()> onFrame;
@@ -132,6 +137,9 @@ private:
     bool _runOver = false;
     bool _completed = false;
     bool _dead = false;
+    bool _lettingDie = false;
+    /// Health and shield while letting die, as last seen.
+    int _heroHealth = 0;
     int _revives = 0;
     bool _finished = false;
     std::string _stall;

@@ -15,6 +15,7 @@
 #include "game_state.h"
 #include "platform/render/camera/camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
@@ -25,6 +26,8 @@
 #include "screens/cutscenes/cutscene_manager.h"
 #include "screens/lobby/iap_shop_ui.h"
 #include "screens/lobby/shop_lobby_ui.h"
+#include "screens/windows/congratulations_layout_manager.h"
+#include "screens/windows/revive_manager.h"
 
 namespace duskar {
 namespace {
@@ -58,6 +61,7 @@ std::vector<std::pair<Ref<Entity>, std::string>> Fighters(bool bosses) {
 
 /// Every stop of the tour. A new screen adds a line here.
 std::vector<Stop> Stops(const Driver& driver) {
+    static const std::string END_GAME_SEEN = "CutsceneEndGame";
     constexpr float NEAR = 8;
     constexpr float HURT_BOSS = 0.75f;
     return {
@@ -67,21 +71,27 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.5f},
-        // Each slide of the opening, once its caption is written out.
-        {[slide = 0, image = SpritePtr(), caption = std::string()]() mutable -> std::optional<std::string> {
-             if (Scenes::ActiveName() != "SC_IntroGame" || !CutsceneManager::Instance ||
-                 !CutsceneManager::Instance->GetObject().IsActive()) {
+        // Each slide of the opening, of each phase's story and of the ending, once its caption is written out. Each
+        // slide starts from an empty caption; what the caption holds from the cutscene before is not counted.
+        {[playing = false, cleared = false, slide = 0,
+          caption = std::string()]() mutable -> std::optional<std::string> {
+             const Ref<CutsceneManager>& cutscene = CutsceneManager::Instance;
+             if (!cutscene || !cutscene->GetObject().IsActive()) {
+                 playing = false;
                  return {};
              }
-             const Ref<Object> shown = Scenes::FindPath("Cutscene/Slide");
-             const Ref<Object> written = Scenes::FindPath("Cutscene/Caption/Text");
-             if (!shown || !written) return {};
-             const SpritePtr& now = shown->GetComponent<Image>()->GetSprite();
-             if (now && now != image) ++slide;
-             image = now;
-             const std::string& text = written->GetComponent<Text>()->GetText();
-             if (text.empty() || std::exchange(caption, text) != text) return {};
-             return fmt::format("intro-slide-{}", slide);
+             const std::string& text = cutscene->CutsceneText()->GetText();
+             if (!std::exchange(playing, true)) {
+                 slide = 0;
+                 cleared = false;
+             }
+             if (text.empty()) cleared = true;
+             if (!text.empty() && std::exchange(cleared, false)) ++slide;
+             if (slide == 0 || text.empty() || std::exchange(caption, text) != text) return {};
+             if (!InDungeon()) return fmt::format("intro-slide-{}", slide);
+             // The ending is marked as seen as soon as it begins.
+             if (Settings::GetInt(END_GAME_SEEN) == 1) return fmt::format("ending-slide-{}", slide);
+             return fmt::format("{}-cutscene-slide-{}", PhaseName(), slide);
          },
          0.5f},
         {[]() -> std::optional<std::string> {
@@ -152,6 +162,13 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.3f},
+        // The summary of the run won, with its offer of the coins once more, and again once the ad has paid it.
+        {[]() -> std::optional<std::string> {
+             const Ref<CongratulationsLayoutManager>& summary = CongratulationsLayoutManager::Instance;
+             if (!summary || !summary->IsShown() || !Driver::FindButton("Continue")) return {};
+             return CoinsManager::Instance->HasClaimedCoins() ? "summary-coins-doubled" : "summary";
+         },
+         0.6f},
     };
 }
 
@@ -184,7 +201,9 @@ public:
     Errands(Driver& driver, Autoplayer& bot, Album& album) : _driver(driver), _bot(bot), _album(album) {}
 
     /// False, with the reason in `failure`, if a screen did not come.
-    bool Run() { return Menu() && Opening() && Lobby() && SkinEditor() && Painted(); }
+    bool Run() { return Menu() && Opening() && Lobby() && SkinEditor() && Painted() && Fall(); }
+    /// Back in the lobby after the run: the achievements screen and its tabs, from the pause window.
+    bool AfterRun() { return NoWindow() && OpenPause() && Achievements() && Press("Resume") && NoWindow(); }
 
     std::string failure;
 
@@ -382,8 +401,40 @@ private:
                Visit("Painter", PAINTER, "SkinEditor", "painter") && CloseWindow() && Pause();
     }
 
-    /// The pause window, by the pad's start button or the touch pause button, and on again.
-    bool Pause() {
+    /// A first run, lost on purpose in its first fight: the death window, and back to the lobby by its button. Where
+    /// the window offers a revive for an ad, as on a phone the first time, the player takes it and falls once more.
+    bool Fall() {
+        if (!FallOnce()) return false;
+        if (Shown("Buttons/Revive")) {
+            _album.Take("death-revive-offer");
+            if (!Press("Buttons/Revive") ||
+                !Until("the revive",
+                       [] { return !ReviveManager::Instance->IsOpen() && !GameState::HeroHealth()->IsDead(); }) ||
+                !FallOnce()) {
+                return false;
+            }
+        }
+        _album.Take("death");
+        return Press("Buttons/Lobby") && Until("the lobby after the fall", [] {
+                   return Scenes::ActiveName() == "SC_Lobby" && GameState::IsRunning();
+               });
+    }
+
+    /// Lets the enemies win, until the death window can be used.
+    bool FallOnce() {
+        _bot.LetDie();
+        const auto deathWindow = [] { return ReviveManager::Instance && ReviveManager::Instance->IsOpen(); };
+        if (!_bot.PlayUntil(deathWindow)) {
+            failure = "the death window did not come";
+            return false;
+        }
+        if (!Until("the death window's buttons", [&] { return Reachable("Buttons/Lobby"); })) return false;
+        Look();
+        return true;
+    }
+
+    /// The pause window, by the pad's start button or the touch pause button.
+    bool OpenPause() {
         if (_driver.IsPhone()) {
             if (!Press("TouchPause")) return false;
         } else {
@@ -391,10 +442,23 @@ private:
             Frame();
             _driver.SetPadButton(PadButton::Start, false);
         }
-        if (!Until("the pause window", [&] { return Shown("Resume"); })) return false;
+        return Until("the pause window", [&] { return Shown("Resume"); });
+    }
+
+    /// The pause window, and on again.
+    bool Pause() {
+        if (!OpenPause()) return false;
         Look();
         _album.Take("pause");
         return Press("Resume") && NoWindow();
+    }
+
+    /// Each tab of the achievements screen, then back to the pause window.
+    bool Achievements() {
+        if (!Open("Achievements", "Tabs/All", "achievements")) return false;
+        return Open("Tabs/Unlocked", "Tabs/All", "achievements-unlocked") &&
+               Open("Tabs/Locked", "Tabs/All", "achievements-locked") && Press("Tabs/All") &&
+               Open("Return", "Resume", "achievements-back-to-pause");
     }
 
     /// A few cells of the body in a colour of the palette, by pointer.
@@ -469,8 +533,10 @@ int RunTour(const EngineOptions& options, const TourOptions& tour) {
     if (!visited) std::cerr << "The tour stopped: " << errands.failure << "; " << bot.Whereabouts() << '\n';
     const bool played = visited && bot.Play();
     if (visited && !played) std::cerr << "The tour stopped: " << bot.Whereabouts() << '\n';
+    const bool after = played && errands.AfterRun();
+    if (played && !after) std::cerr << "The tour stopped: " << errands.failure << "; " << bot.Whereabouts() << '\n';
     std::cout << fmt::format("{} pictures\n", album.Size());
-    return played ? EXIT_SUCCESS : EXIT_FAILURE;
+    return after ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace duskar

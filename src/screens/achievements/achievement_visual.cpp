@@ -114,9 +114,31 @@ void AchievementSingleUI::UpdateInfo() {
 void AchievementTab::Describe(Fields<AchievementTab>& fields) {
     fields.Required("tabButton", &AchievementTab::_tabButton);
     fields.Optional("tabSelected", &AchievementTab::_tabSelected);
+    fields.Optional("chosenSprite", &AchievementTab::_chosenSprite);
 }
 
 void AchievementTab::Start() { _tabButton->OnClick.Subscribe(this, &AchievementTab::OnTabPressed); }
+
+void AchievementTab::OnDestroy() {
+    if (_tabButton) _tabButton->OnClick.UnsubscribeAll(this);
+}
+
+bool AchievementTab::Lists(bool unlocked) const {
+    switch (_tabSelected) {
+        case TabSelected::Blocked: return !unlocked;
+        case TabSelected::Unlocked: return unlocked;
+        case TabSelected::All: break;
+    }
+    return true;
+}
+
+void AchievementTab::SetChosen(bool chosen) {
+    const auto image = _tabButton->GetComponent<Image>();
+    if (!image || !_chosenSprite) return;
+    // The tab may be chosen before it has first been shown.
+    if (!_ownSprite) _ownSprite = image->GetSprite();
+    image->SetSprite(chosen ? _chosenSprite : _ownSprite);
+}
 
 void AchievementTab::OnTabPressed() {
     Varnis::PressButton(*_tabButton);
@@ -131,6 +153,7 @@ void AchievementVisual::Describe(Fields<AchievementVisual>& fields) {
     fields.Required("firstSelectedObject", &AchievementVisual::_firstSelectedObject);
     fields.Required("achievementContainer", &AchievementVisual::_achievementContainer);
     fields.Required("achievementSingleUIPrefab", &AchievementVisual::_achievementSingleUIPrefab);
+    fields.Optional("emptyTabNote", &AchievementVisual::_emptyTabNote);
 }
 
 void AchievementVisual::Start() {
@@ -158,7 +181,6 @@ void AchievementVisual::InitializeAchievements() {
     _preparedAchievementsToUpdate.reserve(count);
 
     const bool onlyMobile = GameManager::Instance && GameManager::Instance->IsOnlyMobile();
-    std::vector<Ref<AchievementSingleUI>> rows;
     const auto& children = _achievementContainer->Children();
     for (size_t i = 0; i < children.size(); ++i) {
         if (i >= count) {
@@ -166,12 +188,40 @@ void AchievementVisual::InitializeAchievements() {
             continue;
         }
         const Ref<AchievementSingleUI> row = children[i]->GetComponent<AchievementSingleUI>();
-        rows.push_back(row);
         if (onlyMobile && table[i].Definition().disableOnMobile) continue;
         row->Initialise(table[i]);
         row->UpdateInfo();
         children[i]->SetActive(true);
     }
+    ShowTab();
+}
+
+void AchievementVisual::ChangeTab(AchievementTab& tab) {
+    _tabSelected = tab.GetTabSelected();
+    ShowTab();
+}
+
+void AchievementVisual::ShowTab() {
+    const Ref<AchievementTab> chosen = [this] {
+        for (const Ref<AchievementTab>& tab : _layout->GetComponentsInChildren<AchievementTab>(Object::Search::All))
+            if (tab->GetTabSelected() == _tabSelected) return tab;
+        return Ref<AchievementTab>();
+    }();
+    for (const Ref<AchievementTab>& tab : _layout->GetComponentsInChildren<AchievementTab>(Object::Search::All))
+        tab->SetChosen(tab == chosen);
+    std::vector<Ref<AchievementSingleUI>> rows;
+    bool anyListed = false;
+    for (const Ref<Object>& child : _achievementContainer->Children()) {
+        const Ref<AchievementSingleUI> row = child->GetComponent<AchievementSingleUI>();
+        if (!row) continue;
+        rows.push_back(row);
+        // A row bound to no achievement, past the table or kept off phones, is never listed.
+        if (!row->Container()) continue;
+        const bool listed = !chosen || chosen->Lists(row->IsUnlocked());
+        child->SetActive(listed);
+        anyListed |= listed;
+    }
+    if (_emptyTabNote) _emptyTabNote->SetActive(!anyListed);
     LinkNavigation(rows);
 }
 
@@ -223,6 +273,8 @@ void AchievementVisual::Show() {
     Mediator::Instance->SetGameIsPaused(true);
     Mediator::Instance->SelectActiveElement();
     UpdatePreparedAchievements();
+    // An achievement unlocked since may move between the tabs.
+    ShowTab();
 }
 
 void AchievementVisual::HideUIElement() {

@@ -51,7 +51,8 @@ private:
     AchievementContainer* _achievementContainer = nullptr;
 };
 
-/// A tab of the achievements screen; the list is the same under each.
+/// A tab of the achievements screen: every achievement, the locked ones or the unlocked ones. The chosen tab wears
+/// its own look.
 class AchievementTab : public Component {
 public:
     enum class TabSelected { All, Blocked, Unlocked };
@@ -59,12 +60,18 @@ public:
     static void Describe(Fields<AchievementTab>& fields);
 
     void Start() override;
+    void OnDestroy() override;
     TabSelected GetTabSelected() const { return _tabSelected; }
+    /// Whether a row of that state is listed under this tab.
+    bool Lists(bool unlocked) const;
     void OnTabPressed();
+    void SetChosen(bool chosen);
 
 private:
     Ref<Button> _tabButton;
     TabSelected _tabSelected = TabSelected::All;
+    SpritePtr _chosenSprite;
+    SpritePtr _ownSprite;
 };
 
 /// Every achievement with its progress and reward, opened from the pause window, which it pauses the game as.
@@ -87,12 +94,15 @@ public:
     void InitializeAchievements();
     void UpdatePreparedAchievements();
     void AddPreparedAchievmeents(AchievementSingleUI& row);
-    void ChangeTab(AchievementTab& /*tab*/) {}
+    /// Lists only the rows of that tab.
+    void ChangeTab(AchievementTab& tab);
 
     bool IsShown() const { return _layout->IsActive(); }
 
 private:
     Routine IWaitForAchievements();
+    /// Shows the rows of the chosen tab and hides the others.
+    void ShowTab();
     /// Up and down go from one shown row to the next, and past the hidden ones.
     void LinkNavigation(const std::vector<Ref<AchievementSingleUI>>& rows);
 
@@ -101,7 +111,10 @@ private:
     Ref<Object> _firstSelectedObject;
     Ref<Object> _achievementContainer;
     const Template* _achievementSingleUIPrefab = nullptr;
+    /// Said over the list while the chosen tab lists nothing.
+    Ref<Object> _emptyTabNote;
     std::vector<Ref<AchievementSingleUI>> _preparedAchievementsToUpdate;
+    AchievementTab::TabSelected _tabSelected = AchievementTab::TabSelected::All;
 };
 
 }  // namespace duskar

@@ -5,6 +5,7 @@
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/assets/fields.h"
 #include "platform/input/input.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/pointer_trigger.h"
 #include "platform/ui/widgets/slider.h"
@@ -29,6 +30,7 @@ void OptionsManagerUI::Describe(Fields<OptionsManagerUI>& fields) {
     fields.Required("erasedDataButton", &OptionsManagerUI::_erasedDataButton);
     fields.Required("spanishButton", &OptionsManagerUI::_spanishButton);
     fields.Required("englishButton", &OptionsManagerUI::_englishButton);
+    fields.Optional("chosenLanguageSprite", &OptionsManagerUI::_chosenLanguageSprite);
     fields.Required("masterVolumeSlider", &OptionsManagerUI::_masterVolumeSlider);
     fields.Required("musicVolumeSlider", &OptionsManagerUI::_musicVolumeSlider);
     fields.Required("sfxVolumeSlider", &OptionsManagerUI::_sfxVolumeSlider);
@@ -41,6 +43,7 @@ void OptionsManagerUI::Start() {
     _erasedDataButton->OnClick.Subscribe(this, &OptionsManagerUI::ErasedData);
     _spanishButton->OnClick.Subscribe(this, &OptionsManagerUI::OnSpanishPressed);
     _englishButton->OnClick.Subscribe(this, &OptionsManagerUI::OnEnglishPressed);
+    ShowChosenLanguage();
     Hide();
 }
 
@@ -65,7 +68,22 @@ void OptionsManagerUI::OnBackPressed() {
     Close(_backButton, [this] { Hide(); });
 }
 
-void OptionsManagerUI::SetLanguage(Language language) { LocalizationSystem::SetNewLanguage(language); }
+void OptionsManagerUI::SetLanguage(Language language) {
+    LocalizationSystem::SetNewLanguage(language);
+    ShowChosenLanguage();
+}
+
+void OptionsManagerUI::ShowChosenLanguage() {
+    if (!_chosenLanguageSprite) return;
+    const Language current = LocalizationSystem::GetCurrentLang();
+    for (const auto& [button, language] :
+         {std::pair{_spanishButton, Language::SPANISH}, std::pair{_englishButton, Language::ENGLISH}}) {
+        const auto image = button->GetComponent<Image>();
+        if (!image) continue;
+        if (!_languageSprite) _languageSprite = image->GetSprite();
+        image->SetSprite(language == current ? _chosenLanguageSprite : _languageSprite);
+    }
+}
 
 // Audio
 

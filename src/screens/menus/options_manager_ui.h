@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "framework/localization/language.h"
+#include "platform/render/sprite.h"
 #include "screens/widgets/modal_window.h"
 
 namespace duskar {
@@ -50,6 +51,8 @@ private:
     void OnEnglishPressed() { SetLanguage(Language::ENGLISH); }
     void OnEraseCancelled();
     void OnEraseAccepted();
+    /// The button of the language in use wears the chosen look.
+    void ShowChosenLanguage();
 
     void MasterSlider_OnValueChanged(float value);
     void MusicSlider_OnValueChanged(float value);
@@ -64,6 +67,8 @@ private:
     Ref<Slider> _masterVolumeSlider;
     Ref<Slider> _musicVolumeSlider;
     Ref<Slider> _sfxVolumeSlider;
+    SpritePtr _chosenLanguageSprite;
+    SpritePtr _languageSprite;
 
     float _volumeMaster = 1;
     float _volumeSfx = 1;

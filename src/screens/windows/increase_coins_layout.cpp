@@ -31,6 +31,7 @@ void CoinIncreaser::ActiveButton(bool active, bool show) {
 void IncreaseCoinsLayout::Describe(Fields<IncreaseCoinsLayout>& fields) {
     fields.Required("silverCoinLayout", &IncreaseCoinsLayout::_silverCoinLayout);
     fields.Required("goldCoinLayout", &IncreaseCoinsLayout::_goldCoinLayout);
+    fields.Optional("caption", &IncreaseCoinsLayout::_caption);
 }
 
 // Data starts the layout switched off, so this runs on the first `Show`, before it sets the buttons.
@@ -71,9 +72,14 @@ void IncreaseCoinsLayout::Show(bool forceShowCoins, bool showButtons) {
         else
             _goldCoinLayout->ActiveButton(offer, offer);
     }
+    // Nothing is said about coins that are not there.
+    if (_caption) _caption->SetActive(showSilver || showGold);
 }
 
-void IncreaseCoinsLayout::Hide() { GetObject().SetActive(false); }
+void IncreaseCoinsLayout::Hide() {
+    GetObject().SetActive(false);
+    if (_caption) _caption->SetActive(false);
+}
 
 void IncreaseCoinsLayout::ShowEndCongratsButtons() {
     const CoinsManager& coins = *CoinsManager::Instance;

@@ -51,6 +51,8 @@ private:
 
     Ref<CoinIncreaser> _silverCoinLayout;
     Ref<CoinIncreaser> _goldCoinLayout;
+    /// The heading over the cells, shown only while a cell is.
+    Ref<Object> _caption;
 };
 
 }  // namespace duskar

@@ -6,6 +6,7 @@
 #include "platform/assets/fields.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
+#include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/windows/increase_coins_layout.h"
@@ -49,6 +50,10 @@ void ReviveManager::Show() {
     _reviveTitle->SetText(LocalizationSystem::GetLocalizedText(offersRevive ? "_REVIVE" : "_YOUDIED"));
     Open([this] { SetButtonsInteractable(true); });
     _increaseCoinsLayout->Show(false, true);
+    // The note on ads speaks of the revive and of the coins once more, so it goes when neither is offered.
+    const CoinsManager& coins = *CoinsManager::Instance;
+    const bool offersCoins = (coins.HasGetSilverInGame() || coins.HasGetGoldInGame()) && !coins.HasClaimedCoins();
+    _adLayout->SetActive(GamePlatform::IsMobile() && (offersRevive || offersCoins));
 }
 
 void ReviveManager::Revive() {

@@ -1,8 +1,10 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/atlas.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
@@ -113,12 +115,20 @@ TEST_F(MenuTest, TheOptionsOpenAndCloseByMouseKeyboardAndGamepad) {
 }
 
 TEST_F(MenuTest, ALanguageButtonTranslatesWhatIsShownAtOnceAndIsRemembered) {
+    // The button of the language in use looks chosen.
+    const auto chosen = [this](std::string_view button) {
+        return FindObject(button)->GetComponent<Image>()->GetSprite() == Atlas::GetSprite("ui/button_gold");
+    };
     WaitForMenu();
     Click("Buttons/Options");
     RunSeconds(0.5f);
+    EXPECT_TRUE(chosen("English"));
+    EXPECT_FALSE(chosen("Spanish"));
     Click("Spanish");
     EXPECT_THAT(ShownTexts(), Contains("Opciones"));
     EXPECT_THAT(ShownTexts(), Contains("Música"));
+    EXPECT_TRUE(chosen("Spanish"));
+    EXPECT_FALSE(chosen("English"));
     Click("English");
     EXPECT_THAT(ShownTexts(), Contains("Options"));
     EXPECT_THAT(ShownTexts(), Not(Contains("Opciones")));
@@ -127,6 +137,9 @@ TEST_F(MenuTest, ALanguageButtonTranslatesWhatIsShownAtOnceAndIsRemembered) {
     Launch();
     WaitForMenu();
     EXPECT_THAT(ShownTexts(), Contains("Jugar"));
+    Click("Buttons/Options");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(chosen("Spanish"));
 }
 
 TEST_F(MenuTest, ErasingAllDataAsksFirst) {

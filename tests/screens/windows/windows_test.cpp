@@ -1,3 +1,5 @@
+#include <set>
+
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/widgets/slider.h"
 #include "progression/achievements/achievement_container.h"
 #include "progression/achievements/achievement_manager.h"
+#include "progression/achievements/achievements_so.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "screens/achievements/achievement_visual.h"
@@ -214,6 +217,7 @@ TEST_F(WindowsTest, OnADesktopOnlyATotemOffersTheReviveWhichGoesThroughAnAd) {
     EXPECT_THAT(ShownTexts(), Contains("You Fell"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/AdNote"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/GainedLabel")) << "nothing is said of coins not gained";
     Press(Key::Escape);
     EXPECT_TRUE(Death().IsOpen()) << "the back key does not close it";
 
@@ -257,6 +261,7 @@ TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
     ASSERT_NO_FATAL_FAILURE(Die());
     EXPECT_THAT(ShownTexts(), Contains("You Fell"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
+    EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/AdNote")) << "no ad is offered now";
 }
 
 TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {
@@ -266,6 +271,7 @@ TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {
     const int silverAtStart = Coins().GetSilverCoins() - 40;
     ASSERT_NO_FATAL_FAILURE(Die());
     EXPECT_THAT(ShownTexts(), Contains("+ 40"));
+    EXPECT_THAT(ShownTexts(), Contains("What you gained in this run"));
     EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/CoinsGained/Silver/Offer"));
 
     // Asked for twice before the first ad has paid, and once after.
@@ -361,6 +367,44 @@ TEST_F(AchievementsScreenTest, ARowShowsProgressAndASecretOnlyOnceItIsUnlockedAn
     EXPECT_EQ(Row("SELF_MEDIC").Find("Icon")->GetComponent<Image>()->GetMaterial(), nullptr);
 }
 
+TEST_F(AchievementsScreenTest, EachTabListsItsOwnRows) {
+    EnterLobby();
+    AchievementManager::Instance->UnlockAchievement("SELF_MEDIC", 1);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    Object& frame = *Scenes::FindNamed("Achievements")->Find("Layout/Safe/Frame");
+    const auto listed = [&] {
+        std::set<std::string> ids;
+        for (const Ref<Object>& row : frame.Find("List/Viewport/Items")->Children())
+            if (row->IsActive())
+                ids.insert(row->GetComponent<AchievementSingleUI>()->Container()->Definition().steamId);
+        return ids;
+    };
+    const size_t all = listed().size();
+    ASSERT_GT(all, 2u);
+    EXPECT_TRUE(listed().contains("SELF_MEDIC"));
+
+    Click("Achievements/Layout/Safe/Frame/Tabs/Unlocked");
+    EXPECT_EQ(listed(), std::set<std::string>{"SELF_MEDIC"});
+    EXPECT_FALSE(frame.Find("List/Empty")->IsActive());
+    Click("Achievements/Layout/Safe/Frame/Tabs/Locked");
+    EXPECT_EQ(listed().size(), all - 1);
+    EXPECT_FALSE(listed().contains("SELF_MEDIC"));
+    // The gamepad goes down the locked rows from the tab.
+    Press(PadButton::Down);
+    Press(PadButton::Down);
+    EXPECT_TRUE(UI::Selected()->GetComponent<AchievementSingleUI>());
+    EXPECT_TRUE(UI::Selected()->IsActive());
+    CloseScreen();
+
+    // Still on the locked ones when it opens again, where an achievement unlocked meanwhile leaves the list.
+    AchievementManager::Instance->UnlockAchievement("KILL_ENEMY_ONE_HUNDRED", 100);
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    EXPECT_FALSE(listed().contains("KILL_ENEMY_ONE_HUNDRED"));
+    EXPECT_EQ(listed().size(), all - 2);
+    Click("Achievements/Layout/Safe/Frame/Tabs/All");
+    EXPECT_EQ(listed().size(), all);
+}
+
 /// Three achievements, of which the middle one is not for phones.
 class HiddenRowTest : public AchievementsScreenTest {
 protected:
@@ -380,7 +424,7 @@ achievements:
 TEST_F(HiddenRowTest, TheGamepadGoesDownTheShownRowsPastTheHiddenOnesAndBackToThePauseWindow) {
     EnterLobby();
     ASSERT_NO_FATAL_FAILURE(OpenScreen());
-    Press(PadButton::Left);  // the gamepad takes over, on the return button
+    Press(PadButton::Right);  // the gamepad takes over, on the first tab
     std::vector<Ref<Object>> shown;
     for (const Ref<Object>& row :
          Scenes::FindNamed("Achievements")->Find("Layout/Safe/Frame/List/Viewport/Items")->Children())
@@ -393,12 +437,25 @@ TEST_F(HiddenRowTest, TheGamepadGoesDownTheShownRowsPastTheHiddenOnesAndBackToTh
     Press(PadButton::Down);
     EXPECT_EQ(UI::Selected(), shown.back()) << "the last row leads nowhere";
     for (size_t i = 0; i < shown.size(); ++i) Press(PadButton::Up);
+    EXPECT_EQ(UI::Selected(), FindObject("Achievements/Layout/Safe/Frame/Tabs/All"));
+    Press(PadButton::Up);
     EXPECT_EQ(UI::Selected(), FindObject("Achievements/Layout/Safe/Frame/Return"));
     Press(PadButton::South);
     ASSERT_TRUE(RunUntil([] { return Pause().IsOpen(); }));
     EXPECT_FALSE(AchievementVisual::Instance->IsShown());
     EXPECT_EQ(Time::Scale(), 0);
     // The keepers ask after the achievements that this short list leaves out.
+    TakeLogged(LogLevel::Error, "is not in the current dictionary");
+}
+
+TEST_F(HiddenRowTest, AnEmptyTabSaysSo) {
+    EnterLobby();
+    ASSERT_NO_FATAL_FAILURE(OpenScreen());
+    Object& frame = *Scenes::FindNamed("Achievements")->Find("Layout/Safe/Frame");
+    EXPECT_FALSE(frame.Find("List/Empty")->IsActive());
+    Click("Achievements/Layout/Safe/Frame/Tabs/Unlocked");
+    EXPECT_TRUE(frame.Find("List/Empty")->IsActive());
+    EXPECT_THAT(ShownTexts(), Contains("Nothing here yet."));
     TakeLogged(LogLevel::Error, "is not in the current dictionary");
 }
 
@@ -435,6 +492,28 @@ TEST_F(WindowsTest, TheLastBossLeadsThroughTheSummaryToTheLobbyWithHardMode) {
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
     RunSeconds(4);
     EXPECT_TRUE(Scenes::FindNamed("Hard Door"));
+}
+
+TEST_F(WindowsTest, TheSummaryAnswersTheGamepadAloneAndKeepsASelectionWhenItsOfferGoes) {
+    StartRun();
+    Coins().AddSilverCoins(30, true);
+    DungeonPhaseManager::Instance->SetDungeonPhase(DungeonPhase::Phase_5);
+    SkipLevel();
+    SkipLevel();
+    Game().NextDungeonPhase();
+    ASSERT_TRUE(RunUntil([] { return IsShown("Run Windows", "Summary/Frame/Content/Continue"); }, 30));
+    Press(PadButton::Up);
+    EXPECT_EQ(UI::Selected(), FindObject("Summary/Frame/Content/Coins/CoinsGained/Silver/Offer"));
+    Press(PadButton::South);
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    RunSeconds(0.5f);
+    EXPECT_EQ(Coins().GetSilverInGame(), 60);
+    ASSERT_TRUE(UI::Selected());
+    EXPECT_TRUE(UI::Selected()->IsActive()) << "the selection does not stay on the offer that has gone";
+    Press(PadButton::Down);
+    EXPECT_EQ(UI::Selected(), FindObject("Continue"));
+    Press(PadButton::South);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
 }
 
 TEST_F(WindowsTest, TheCongratulationIsTypedByCharacters) {
