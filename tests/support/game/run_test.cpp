@@ -1,6 +1,7 @@
 #include "support/game/run_test.h"
 
 #include "dungeon/cards/buff_card.h"
+#include "dungeon/cards/phase_buff_manager.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "framework/display/game_platform.h"
@@ -12,7 +13,6 @@
 namespace duskar {
 namespace {
 
-constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.3f;
 constexpr float MAX_WALK_SECONDS = 20;
 
@@ -48,7 +48,8 @@ void RunTest::WaitForLevel() {
         ++cardOffers;
         RunSeconds(3);
         // With no room for another buff, the offer is passed by.
-        const bool isFull = Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= MAX_BUFFS;
+        const bool isFull =
+            Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= PhaseBuffManager::MAX_BUFFS;
         Click(isFull ? "Offer/Column/Footer/Continue" : "Card 1");
         ASSERT_TRUE(RunUntil(isOpen));
     }
