@@ -8,6 +8,7 @@
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/settings.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
@@ -17,9 +18,8 @@ constexpr float ARRIVAL_DISTANCE = 0.3f;
 constexpr float MAX_WALK_SECONDS = 20;
 
 void MarkCutscenesSeen() {
-    for (const DungeonPhase phase : EnumValues<DungeonPhase>()) {
-        Settings::SetInt(fmt::format("CutscenePhase_{}", static_cast<int>(phase)), 1);
-    }
+    for (int phase = 0; phase < RUN_PHASES; ++phase)
+        Settings::SetInt(InGameCutsceneManager::GetPhaseCutscene(phase), 1);
     Settings::SetInt("CutsceneEndGame", 1);
 }
 
