@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "entities/buffs/buff_so.h"
 #include "entities/profile/entity_profile_so.h"
 #include "framework/localization/localization_system.h"
@@ -158,7 +156,7 @@ TEST_F(AchievementsTest, CollectionsUnlockWithTheirLastItem) {
     WaitUntilLoaded();
     const StatisticsManager& statistics = *StatisticsManager::Instance;
     const std::vector<const BuffSO*>& buffs = statistics.AllowedBuffs()->buffs;
-    for (const BuffSO* buff : buffs | std::views::drop(1)) Count(buff->BuffName(), 2, StatisticGroupType::Buffs);
+    for (size_t i = 1; i < buffs.size(); ++i) Count(buffs[i]->BuffName(), 2, StatisticGroupType::Buffs);
     Count("Purchased_Skins", std::ssize(statistics.SkinShopList()->itemShopList) - 2);
     Count("Purchased_Pets", std::ssize(statistics.PetsShopList()->itemShopList) - 1);
     EXPECT_EQ(CountOf("Achievement_Unlocked"), 0);

@@ -9,6 +9,7 @@
 
 #include "driver.h"
 #include "dungeon/cards/buff_card.h"
+#include "dungeon/cards/phase_buff_manager.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/loading_manager.h"
@@ -58,7 +59,6 @@ constexpr float CARD_DEALING_SECONDS = 3;
 constexpr float LOBBY_SETTLE_SECONDS = 5;
 /// How long a window is looked at before it is answered.
 constexpr float READING_SECONDS = 1;
-constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.4f;
 /// Into a room past the end of its corridor, so that the player is wholly inside.
 constexpr float STEP_INTO_ROOM = 1.7f;
@@ -256,7 +256,8 @@ bool Autoplayer::HandleWindows() {
     if (_windowSince < 0) _windowSince = Seconds();
     if (Seconds() - _windowSince < CARD_DEALING_SECONDS) return true;
     ReleaseControls();
-    const bool isFull = Hero() && Hero()->GetComponent<BuffableEntity>()->GetBuffSOList().size() >= MAX_BUFFS;
+    const bool isFull =
+        Hero() && Hero()->GetComponent<BuffableEntity>()->GetBuffSOList().size() >= PhaseBuffManager::MAX_BUFFS;
     const Ref<Object> choice = isFull ? Driver::FindButton("Footer/Continue") : Driver::FindButton("Card 1");
     if (choice && _driver.Click(*choice)) {
         NoteProgress();

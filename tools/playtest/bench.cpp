@@ -11,6 +11,7 @@
 #include "arena.h"
 #include "commands.h"
 #include "driver.h"
+#include "dungeon/flow/dungeon_phase.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/loading_manager.h"
 #include "entities/health/health_system.h"
@@ -23,6 +24,7 @@
 #include "platform/render/render_system.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
@@ -178,7 +180,8 @@ private:
 
 /// Processor time from asking for a level to its mesh being built, in the real dungeon scene.
 double LevelMs(Driver& driver) {
-    for (const int phase : {1, 2, 3, 4, 5}) Settings::SetInt(fmt::format("CutscenePhase_{}", phase), 1);
+    for (int phase = 0; phase < RUN_PHASES; ++phase)
+        Settings::SetInt(InGameCutsceneManager::GetPhaseCutscene(phase), 1);
     Scenes::Load("SC_DungeonTesting");
     const auto isOpen = [] {
         return Scenes::ActiveName() == "SC_DungeonTesting" && LoadingManager::Instance &&

@@ -32,7 +32,6 @@ public:
     Driver(const Driver&) = delete;
     ~Driver();
 
-    Engine& GetEngine() { return *_engine; }
     bool IsPhone() const { return _options.engine.platform == PlatformKind::Phone; }
     int64_t FrameCount() const { return _frames; }
     float GameSeconds() const { return static_cast<float>(_frames) * FRAME_SECONDS; }

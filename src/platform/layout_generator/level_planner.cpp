@@ -1,5 +1,7 @@
 #include "platform/layout_generator/level_planner.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace duskar {
@@ -123,7 +125,7 @@ private:
     std::vector<const Footprint*> FootprintsFor(int room) const {
         if (_pieces[room].footprint) return {_pieces[room].footprint};
         std::vector<const Footprint*> footprints = Shuffled(_request.rooms[room].footprints);
-        std::ranges::stable_partition(footprints, [&](const Footprint* footprint) {
+        std::stable_partition(footprints.begin(), footprints.end(), [&](const Footprint* footprint) {
             return std::ranges::count(_pieces, footprint, &PlacedPiece::footprint) == 0;
         });
         return footprints;

@@ -30,7 +30,7 @@ struct SortKey {
     float depth;
     uint64_t serial;
 
-    auto operator<=>(const SortKey&) const = default;
+    auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm on `= default`
 };
 
 /// A component with a place in the drawing order: by layer, then order, then y, then age.

@@ -1,5 +1,7 @@
 #include "platform/scene/scheduler.h"
 
+#include <optional>
+
 #include "platform/core/guarded.h"
 
 namespace duskar {

@@ -68,6 +68,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
         std::vector<std::string> names;
+        names.reserve(colliders.size());
         for (const Ref<Collider>& collider : colliders) names.push_back(collider->GetObject().Name());
         return names;
     }

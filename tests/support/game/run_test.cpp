@@ -1,25 +1,25 @@
 #include "support/game/run_test.h"
 
 #include "dungeon/cards/buff_card.h"
+#include "dungeon/cards/phase_buff_manager.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "framework/display/game_platform.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/settings.h"
+#include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
 
 namespace duskar {
 namespace {
 
-constexpr size_t MAX_BUFFS = 3;
 constexpr float ARRIVAL_DISTANCE = 0.3f;
 constexpr float MAX_WALK_SECONDS = 20;
 
 void MarkCutscenesSeen() {
-    for (const DungeonPhase phase : EnumValues<DungeonPhase>()) {
-        Settings::SetInt(fmt::format("CutscenePhase_{}", static_cast<int>(phase)), 1);
-    }
+    for (int phase = 0; phase < RUN_PHASES; ++phase)
+        Settings::SetInt(InGameCutsceneManager::GetPhaseCutscene(phase), 1);
     Settings::SetInt("CutsceneEndGame", 1);
 }
 
@@ -48,7 +48,8 @@ void RunTest::WaitForLevel() {
         ++cardOffers;
         RunSeconds(3);
         // With no room for another buff, the offer is passed by.
-        const bool isFull = Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= MAX_BUFFS;
+        const bool isFull =
+            Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= PhaseBuffManager::MAX_BUFFS;
         Click(isFull ? "Offer/Column/Footer/Continue" : "Card 1");
         ASSERT_TRUE(RunUntil(isOpen));
     }

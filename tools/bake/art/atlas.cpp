@@ -1,5 +1,6 @@
 #include "bake/art/atlas.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <stb_rect_pack.h>
 

@@ -1,5 +1,7 @@
 #include "bake/art/font.h"
 
+#include <cmath>
+
 #include <stb_truetype.h>
 
 #include "bake/common/files.h"

@@ -1,5 +1,9 @@
 #include "bake/art/painter.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "bake/art/atlas.h"
 #include "bake/art/brushes.h"
 #include "bake/common/source_error.h"
@@ -224,6 +228,7 @@ private:
         const int count = static_cast<int>(line.arguments.Number("count"));
         const Point step = ReadOptionalPoint(line.arguments);
         std::vector<Point> places;
+        places.reserve(std::max(count, 0));
         for (int i = 0; i < count; ++i) places.push_back(step * double(i));
         RunAtEach(line, options, places);
     }
@@ -235,6 +240,7 @@ private:
         if (n.size() != 5) throw std::invalid_argument("'scatter' takes N X Y W H");
         const auto random = [&] { return RandomFraction(line.scope.NextRandomKey() + seed * 1000003); };
         std::vector<Point> places;
+        places.reserve(n[0] > 0 ? static_cast<size_t>(std::ceil(n[0])) : 0);
         for (int i = 0; i < n[0]; ++i)
             places.push_back(glm::floor(Point{n[1] + n[3] * random(), n[2] + n[4] * random()}));
         std::ranges::stable_sort(places, {}, [](Point place) { return place.y; });
@@ -361,6 +367,7 @@ std::vector<Sprite> PaintSprite(const Definition& definition, const Script& scri
     if (area.IsEmpty()) throw SourceError(definition.file, definition.statement.line, "the sprite draws nothing");
 
     std::vector<Sprite> sprites;
+    sprites.reserve(options.FrameCount());
     for (int frame = 0; frame < options.FrameCount(); ++frame) {
         sprites.push_back({
             .name = options.frames > 0 ? fmt::format("{}/{}", definition.Name(), frame) : definition.Name(),

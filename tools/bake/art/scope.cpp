@@ -1,6 +1,11 @@
 #include "bake/art/scope.h"
 
 #include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <glm/glm.hpp>
 
 #include "bake/art/arguments.h"
 

@@ -27,7 +27,6 @@ public:
 
     /// Random numbers follow from the seed and from the words of the line that asks for them. So they are the same in
     /// every frame, and editing one line does not reshuffle the rest.
-    std::uint64_t Seed() const { return _seed; }
     void SetSeed(std::uint64_t seed) { _seed = seed; }
     void BeginLine(std::uint64_t hash) { _nextRandom = _seed * 31 + hash; }
     std::uint64_t NextRandomKey() { return _nextRandom++; }

@@ -1,5 +1,7 @@
 #include "bake/art/shape.h"
 
+#include <fmt/format.h>
+
 #include "bake/art/font.h"
 
 namespace duskar::bake {

@@ -58,7 +58,8 @@ void Selection::Select(const Ref<Object>& object) {
             if (component->IsActiveAndEnabled()) Guarded(component.Get(), [&] { (*handler.*method)(); });
         }
     };
-    const Ref<Object> next = object;
+    // A copy, for the handlers below may change what `object` refers to.
+    const Ref<Object> next = object;  // NOLINT(performance-unnecessary-copy-initialization)
     const Ref<Object> previous = std::exchange(_selected, next);
     notify(previous, &Selectable::OnDeselect);
     tell(previous, &ISelectHandler::OnDeselected);

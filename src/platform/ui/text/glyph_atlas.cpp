@@ -1,5 +1,7 @@
 #include "platform/ui/text/glyph_atlas.h"
 
+#include <utility>
+
 #include "platform/ui/text/font.h"
 
 namespace duskar {
