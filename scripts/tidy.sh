@@ -3,25 +3,28 @@
 # usage: scripts/tidy.sh [-j JOBS] [FILE...]
 # clang-tidy cannot read g++'s precompiled headers, so it reads the commands of a build folder of its own without them.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 jobs=4
 if [[ ${1:-} == -j ]]; then
   jobs=$2
   shift 2
 fi
+given=()
+for file in "$@"; do given+=("$(realpath "$file")"); done
+cd "$(dirname "$0")/.."
 folder=build-tidy
-[[ -f $folder/compile_commands.json ]] ||
-  cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+# Configured every time, which takes a moment, so that the commands cover sources added since.
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 
-if (($#)); then
-  files=("$@")
+if ((${#given[@]})); then
+  files=("${given[@]}")
 else
-  mapfile -t files < <(git ls-files '*.cpp')
+  mapfile -t files < <(git ls-files '*.cpp' | sed "s|^|$PWD/|")
 fi
 # run-clang-tidy takes patterns; these match the given files exactly.
+escape='s/[].*^$+?(){}|[]/\\&/g'
 patterns=()
 for file in "${files[@]}"; do
-  patterns+=("^$(realpath "$file" | sed 's/[.[\*^$]/\\&/g')\$")
+  patterns+=("^$(sed "$escape" <<<"$file")\$")
 done
 report=$(mktemp)
 trap 'rm -f "$report"' EXIT
