@@ -1,0 +1,60 @@
+#include "dungeon/lobby/interactable_npc.h"
+#include "dungeon/pickups/player_interaction.h"
+#include "progression/shops/item_shop_so.h"
+#include "screens/lobby/individual_shop_ui.h"
+#include "support/game/run_test.h"
+
+namespace duskar {
+namespace {
+
+/// Walking about the lobby's stands: what the prompt names, and what the use button opens.
+class LobbyReachTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        EnterLobby();
+    }
+
+    /// The stands whose prompt shows, by name.
+    std::vector<std::string> Prompted() {
+        std::vector<std::string> names;
+        for (const Ref<Object>& stand : FindObject("Stands")->Children()) {
+            const Ref<Object> prompt = stand->Find("Prompt");
+            if (prompt && prompt->IsActive()) names.emplace_back(stand->Name());
+        }
+        return names;
+    }
+
+    static const ItemShopListSO* ListOf(const Ref<Object>& stand) {
+        return stand->GetComponent<InteractableNPC>()->GetItemShopListSO();
+    }
+};
+
+TEST_F(LobbyReachTest, APlayerWhoStopsBetweenTwoPodiumsOpensTheOneThePromptNamed) {
+    // Walking left, the podium ahead is highlighted while the player is still nearer the one behind. The reach looks
+    // round a few times a second, so the walk starts over at a later moment until it does.
+    // The player takes one more step after the stick lets go.
+    const auto nearerWren = [] { return Hero().Position().x > -7.85f; };
+    const std::vector<std::string> bruna{"Bruna Podium"};
+    for (float wait = 0; wait < 0.2f && !(nearerWren() && Prompted() == bruna); wait += FRAME_SECONDS) {
+        ASSERT_TRUE(WalkTo(Vec2(-6.0f, -4.4f)));
+        RunSeconds(0.5f + wait);
+        while (nearerWren() && Prompted() != bruna) PushStick(Vec2(-1, 0));
+    }
+    ASSERT_TRUE(nearerWren() && Prompted() == bruna);
+    fmt::print("caught at {} {}\n", Hero().Position().x, Hero().Position().y);
+    PushStick(Vec2(0));
+    for (int i = 0; i < 8; ++i) {
+        RunSeconds(0.1f);
+        fmt::print(" {} {} {}\n", Hero().Position().x, Hero().Position().y, Prompted().empty() ? "-" : Prompted()[0]);
+    }
+    EXPECT_EQ(Prompted(), bruna) << "the prompt moved on after the player stopped";
+    Press(Key::E);
+    RunSeconds(1);
+    const ItemShopSO* shown = IndividualShopUI::Instance->ShownItem();
+    ASSERT_TRUE(shown);
+    EXPECT_THAT(ListOf(FindObject("Bruna Podium"))->itemShopList, testing::Contains(shown));
+}
+
+}  // namespace
+}  // namespace duskar
