@@ -1,5 +1,6 @@
 #include "dungeon/lobby/interactable_npc.h"
 #include "dungeon/pickups/player_interaction.h"
+#include "platform/assets/assets.h"
 #include "progression/shops/item_shop_so.h"
 #include "screens/lobby/individual_shop_ui.h"
 #include "support/game/run_test.h"
@@ -54,6 +55,32 @@ TEST_F(LobbyReachTest, APlayerWhoStopsBetweenTwoPodiumsOpensTheOneThePromptNamed
     const ItemShopSO* shown = IndividualShopUI::Instance->ShownItem();
     ASSERT_TRUE(shown);
     EXPECT_THAT(ListOf(FindObject("Bruna Podium"))->itemShopList, testing::Contains(shown));
+}
+
+TEST_F(LobbyReachTest, BesideTheWardrobesKeeperTheSmithIsOutOfReach) {
+    const auto& rowan = Assets::Load<ItemShopListSO>("records/shops/characters/rowan");
+    const std::vector<std::string> closet{"Closet"};
+    // Walking up from the middle of the room to her right, above her and below her, and a step further right.
+    const struct {
+        Vec2 spot;
+        std::vector<std::string> prompted;
+    } cases[] = {
+        {{-9.6f, 0.7f}, closet}, {{-9.9f, 1.3f}, closet}, {{-10.4f, 0.0f}, closet},
+        {{-8.8f, 0.6f}, {}},     {{-9.0f, 1.0f}, {}},
+    };
+    for (const auto& [spot, prompted] : cases) {
+        ASSERT_TRUE(WalkTo(Vec2(-7.0f, 0.5f)));
+        ASSERT_TRUE(WalkTo(spot));
+        RunSeconds(0.5f);
+        EXPECT_EQ(Prompted(), prompted) << spot.x << "," << spot.y;
+        if (prompted != closet) continue;
+        Press(Key::E);
+        RunSeconds(1);
+        EXPECT_THAT(rowan.itemShopList, testing::Contains(IndividualShopUI::Instance->ShownItem()))
+            << "the looks of the character worn, at " << spot.x << "," << spot.y;
+        Press(Key::Escape);
+        RunSeconds(1);
+    }
 }
 
 }  // namespace
