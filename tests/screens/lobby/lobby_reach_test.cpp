@@ -1,6 +1,10 @@
 #include "dungeon/lobby/interactable_npc.h"
 #include "dungeon/pickups/player_interaction.h"
 #include "platform/assets/assets.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/world_canvas.h"
 #include "progression/shops/item_shop_so.h"
 #include "screens/lobby/individual_shop_ui.h"
 #include "support/game/run_test.h"
@@ -80,6 +84,30 @@ TEST_F(LobbyReachTest, BesideTheWardrobesKeeperTheSmithIsOutOfReach) {
             << "the looks of the character worn, at " << spot.x << "," << spot.y;
         Press(Key::Escape);
         RunSeconds(1);
+    }
+}
+
+TEST_F(LobbyReachTest, TheWardrobesPromptSitsOverTheWardrobeClearOfTheSmithsThings) {
+    const Ref<Object> stands = FindObject("Stands");
+    const Ref<Object> closet = FindObject("Closet");
+    const Ref<Object> prompt = closet->Find("Prompt");
+    ASSERT_TRUE(WalkTo(closet->Position() + Vec2(0, -1.2f)));
+    RunSeconds(1);
+    ASSERT_TRUE(prompt->IsActive());
+    const Rect wardrobe = closet->Find("Wardrobe")->GetComponent<SpriteRenderer>()->Bounds();
+    for (const char* part : {"Sign/Plate", "Sign/Glyph"}) {
+        // The sign's sizes are in its own units, about its object.
+        const Rect units = RectTransform::Of(*prompt->Find(part)).ScreenRect();
+        const Vec2 sign = prompt->Find("Sign")->Position();
+        const Rect shown{sign + units.min / WorldCanvas::UNITS_PER_TILE,
+                         sign + units.max / WorldCanvas::UNITS_PER_TILE};
+        EXPECT_TRUE(shown.min.x < wardrobe.max.x && shown.max.x > wardrobe.min.x)
+            << part << " is not over the wardrobe";
+        for (const Ref<SpriteRenderer>& picture : Scenes::FindComponents<SpriteRenderer>()) {
+            const Object& owner = picture->GetObject();
+            if (owner.IsUnder(*closet) || !owner.IsUnder(*stands)) continue;
+            EXPECT_FALSE(shown.Overlaps(picture->Bounds())) << part << " lies over " << owner.Path();
+        }
     }
 }
 
