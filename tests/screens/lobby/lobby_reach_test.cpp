@@ -1,6 +1,7 @@
 #include "dungeon/lobby/interactable_npc.h"
 #include "dungeon/pickups/player_interaction.h"
 #include "platform/assets/assets.h"
+#include "platform/physics/physics.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
@@ -109,6 +110,25 @@ TEST_F(LobbyReachTest, TheWardrobesPromptSitsOverTheWardrobeClearOfTheSmithsThin
             EXPECT_FALSE(shown.Overlaps(picture->Bounds())) << part << " lies over " << owner.Path();
         }
     }
+}
+
+TEST_F(LobbyReachTest, BetweenTheSmithsCounterAndTheMerchantsThereIsNoRoomForThePlayersFeet) {
+    const Ref<Collider> feet = Hero().Find("Footing")->GetComponent<Collider>();
+    const float radius = feet->Bounds().Size().x / 2;
+    const LayerMask solids = LayerMask::Named({"Default", "Obstacle", "Prop"});  // what the feet stop at
+    const float smith = FindObject("Stands/Smith/Counter")->GetComponent<Collider>()->Bounds().max.x;
+    const Rect merchant = FindObject("Stands/Merchant/Counter")->GetComponent<Collider>()->Bounds();
+    // Along the counters' front and a little into the mouth between them, every spot meets something solid.
+    for (float y = merchant.min.y - 0.2f; y <= merchant.min.y + 0.2f; y += 0.1f) {
+        for (float x = smith; x <= merchant.min.x; x += 0.05f) {
+            EXPECT_FALSE(Physics::OverlapCircle({x, y}, radius * 0.95f, solids).empty()) << "room at " << x << "," << y;
+        }
+    }
+    // And the player who walks up to the anvil walks away again.
+    ASSERT_TRUE(WalkTo(Vec2(-7.5f, 2.0f)));
+    for (int frame = 0; frame < 40; ++frame) PushStick(Normalized(Vec2(-1, 1)));
+    for (int frame = 0; frame < 40; ++frame) PushStick(Vec2(0, -1));
+    EXPECT_LT(Hero().Position().y, 1.5f);
 }
 
 }  // namespace
