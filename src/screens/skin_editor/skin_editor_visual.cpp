@@ -154,9 +154,31 @@ void SpriteEditorCollider::Stroke(bool pressed) {
     const Vec2 screen = Input::PointerPosition();
     const Vec2 world = camera->ScreenToWorld(screen);
     const std::vector<Ref<Collider>> hits = Physics::OverlapPoint(world);
-    if (std::ranges::find(hits, Ref<Collider>(_col)) == hits.end()) return;
-    if (pressed || Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(CellAt(world));
+    if (std::ranges::find(hits, Ref<Collider>(_col)) == hits.end()) {
+        // Back over the part, the stroke goes on from where it comes in, not across what lies outside.
+        _lastCell.reset();
+        return;
+    }
+    const Vec2Int cell = CellAt(world);
+    if (pressed || !_lastCell || *_lastCell == cell) {
+        if (pressed || Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(cell);
+    } else {
+        // A quick stroke crosses several cells between two frames: each of them is pressed, in order.
+        for (const Vec2Int crossed : CellsBetween(*_lastCell, cell)) _skinEditorVisual->PointerClick(crossed);
+    }
+    _lastCell = cell;
     _touchPos = screen;
+}
+
+std::vector<Vec2Int> SpriteEditorCollider::CellsBetween(Vec2Int from, Vec2Int to) {
+    std::vector<Vec2Int> cells;
+    const Vec2Int delta = to - from;
+    const int steps = std::max(std::abs(delta.x), std::abs(delta.y));
+    for (int step = 1; step <= steps; ++step) {
+        const Vec2 along = Vec2(from) + Vec2(delta) * (static_cast<float>(step) / static_cast<float>(steps));
+        cells.emplace_back(static_cast<int>(std::round(along.x)), static_cast<int>(std::round(along.y)));
+    }
+    return cells;
 }
 
 Vec2Int SpriteEditorCollider::CellAt(Vec2 worldPoint) const {

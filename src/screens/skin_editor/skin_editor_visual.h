@@ -66,8 +66,8 @@ private:
     SpritePtr _loadSprite;
 };
 
-/// Turns the pointer's strokes over one part into presses on its cells: one cell at the press, then one each frame in
-/// which the pointer has moved by more than a screen pixel.
+/// Turns the pointer's strokes over one part into presses on its cells: one cell at the press, then, in each frame in
+/// which the pointer has moved by more than a screen pixel, every cell that it crossed since the frame before.
 class SpriteEditorCollider : public Component {
 public:
     static constexpr int GRID_WIDTH = 36;
@@ -79,6 +79,9 @@ public:
 
     /// The cell under a point of the world; on the right or top edge, the last one.
     Vec2Int CellAt(Vec2 worldPoint) const;
+    /// The cells of a line from one cell to another, each touching the one before by a side or a corner; without the
+    /// first, with the last.
+    static std::vector<Vec2Int> CellsBetween(Vec2Int from, Vec2Int to);
 
 private:
     /// Presses the cell under the pointer when it is over this part: always at the press, else once it has moved.
@@ -89,6 +92,8 @@ private:
     Ref<Object> _rightUp;
     Ref<BoxCollider> _col;
     Vec2 _touchPos{0};
+    /// The cell that the stroke last pressed on this part, while it goes on over it.
+    std::optional<Vec2Int> _lastCell;
     bool _isTouching = false;
 };
 

@@ -413,3 +413,21 @@ TEST_F(PhoneLobbyShopsTest, TouchAloneBuysABuffAndTheTotemIsNotOffered) {
 
 }  // namespace
 }  // namespace duskar
+
+namespace duskar {
+namespace {
+
+TEST_F(LobbyShopsTest, AShopsScrollbarShowsOnlyWhileItsOffersOverflow) {
+    // A new player has met one weapon of the smith's, and the alchemist sells more buffs than the window holds.
+    UseStand("Smith");
+    const Ref<Object> cells = FindObject("Shop/Layout/Frame/Content/Offers/Viewport/Items");
+    ASSERT_EQ(std::ranges::count_if(cells->Children(), [](const Ref<Object>& cell) { return cell->IsActive(); }), 1);
+    EXPECT_FALSE(FindObject("Shop/Layout/Frame/Content/Offers/Bar")->IsActive()) << "a bar for a single offer";
+    Press(Key::Escape);
+    RunSeconds(1);
+    UseStand("Alchemist");
+    EXPECT_TRUE(FindObject("Shop/Layout/Frame/Content/Offers/Bar")->IsActive());
+}
+
+}  // namespace
+}  // namespace duskar

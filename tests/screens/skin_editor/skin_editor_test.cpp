@@ -157,6 +157,19 @@ TEST_F(SkinEditorTest, AStrokePaintsTheCellUnderThePointerInEachFrameThatItMoves
     EXPECT_EQ(ColorAt(Foot(), {2, 40}), red);
 }
 
+TEST_F(SkinEditorTest, AQuickStrokePaintsEveryCellThatItCrosses) {
+    OpenEditor();
+    const Color colour = Picker().Selected();
+    // Ten cells to the right in one frame, ten up in the next, and six on the slant.
+    Stroke(Body(), {{2, 10}, {12, 10}, {12, 20}, {18, 26}});
+    std::vector<Vec2Int> crossed;
+    for (int x = 2; x <= 12; ++x) crossed.emplace_back(x, 10);
+    for (int y = 11; y <= 20; ++y) crossed.emplace_back(12, y);
+    for (int step = 1; step <= 6; ++step) crossed.emplace_back(12 + step, 20 + step);
+    for (const Vec2Int cell : crossed) EXPECT_EQ(ColorAt(Body(), cell), colour) << cell.x << "," << cell.y;
+    EXPECT_NE(ColorAt(Body(), {7, 15}), colour) << "a corner was cut";
+}
+
 TEST_F(SkinEditorTest, AFingerPaintsAsTheMouseDoes) {
     options.platform = PlatformKind::Phone;
     Launch();

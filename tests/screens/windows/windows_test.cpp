@@ -476,6 +476,23 @@ TEST_F(WindowsTest, TheDeveloperPanelIsSeenOnlyWhenAskedForAndJumpsToAPhase) {
     EXPECT_FALSE(HeroHealth().IsDead());
 }
 
+TEST_F(WindowsTest, TheDeveloperPanelLeavesTheMovementKeysToThePlayer) {
+    Testing::DeveloperMode = true;
+    EnterLobby();
+    // In the lobby a phase button jumps nowhere, and the click leaves the mouse over the panel.
+    Click("Developer/Safe/Panel/Phase 2");
+    RunSeconds(0.5f);
+    const Vec2 start = Hero().Position();
+    for (const Key key : {Key::S, Key::W, Key::D, Key::Down}) {
+        Hold(key);
+        RunSeconds(0.3f);
+        Release(key);
+    }
+    const Ref<Object> focused = UI::Selected();
+    EXPECT_FALSE(focused && focused->IsUnder(*FindObject("Developer"))) << focused->Path() << " took the keys";
+    EXPECT_GT(Distance(Hero().Position(), start), 1);
+}
+
 TEST_F(WindowsTest, TheLastBossLeadsThroughTheSummaryToTheLobbyWithHardMode) {
     StartRun();
     DungeonPhaseManager::Instance->SetDungeonPhase(DungeonPhase::Phase_5);

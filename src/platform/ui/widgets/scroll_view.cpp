@@ -132,6 +132,8 @@ void ScrollView::ShowOnBars() {
     const Vec2 position = NormalizedPosition();
     for (const int axis : {X_AXIS, Y_AXIS}) {
         if (const Ref<Scrollbar>& bar = axis == X_AXIS ? _horizontalScrollbar : _verticalScrollbar) {
+            // Content that fits has nothing to scroll, and no bar.
+            bar->GetObject().SetActive(shown[axis] < 1);
             bar->SetShownFraction(shown[axis]);
             bar->SetValueWithoutNotify(position[axis]);
         }

@@ -8,7 +8,7 @@ namespace duskar {
 class Scrollbar;
 
 /// Moves `content` about inside that object's parent: by the wheel, by dragging, by its bars, and to keep the selected
-/// control in sight. It runs on real time. Content that fits stays at the top left.
+/// control in sight. It runs on real time. Content that fits stays at the top left, and its bars hide.
 ///
 ///     components: {ScrollView: {content: ./Rows, verticalScrollbar: Bar}, RectMask: {}}
 ///     children:
