@@ -23,12 +23,6 @@ bool PlayerInteraction::Consider(InteractableObject& candidate) {
     return !candidate.UseIfNearby(GetEntity()) && candidate.CanBeSelected(GetEntity());
 }
 
-Vec2 PlayerInteraction::PreferenceDirection() {
-    const Vec2 walking = FilterSelection::PreferenceDirection();
-    if (walking != Vec2(0)) _lastMoveDir = walking;
-    return _lastMoveDir;
-}
-
 void PlayerInteraction::OnHighlighted() {
     FilterSelection::OnHighlighted();
     const auto input = GetEntity().GetEntityInput().As<PlayerInput>();

@@ -17,15 +17,11 @@ public:
 
 protected:
     bool Consider(InteractableObject& candidate) override;
-    /// The way the player last walked, also once it stops, so that what the prompt names does not change under it.
-    Vec2 PreferenceDirection() override;
     void OnHighlighted() override;
     void OnStopHiglighted() override;
 
 private:
     void ToggleInteractButton(bool show) const;
-
-    Vec2 _lastMoveDir{0};
 };
 
 }  // namespace duskar

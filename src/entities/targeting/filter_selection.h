@@ -51,11 +51,6 @@ protected:
     /// Every candidate in range passes through here at each look round. False leaves it out.
     virtual bool Consider(T& candidate) { return candidate.CanBeSelected(*_entity); }
     virtual bool CanSelectTarget(T& /*candidate*/) { return true; }
-    /// Which way the owner's candidates are looked for ahead of it: the way it walks, none while it stands.
-    virtual Vec2 PreferenceDirection() {
-        const Ref<EntityInput>& input = _entity->GetEntityInput();
-        return input ? input->MoveDir() : Vec2(0);
-    }
 
     /// The owner.
     Entity& GetEntity() const { return *_entity; }
@@ -101,7 +96,8 @@ private:
 
     /// Of equally near candidates, the one found first.
     Ref<T> ChooseSelectable() {
-        const Vec2 ahead = _entity->Position() + PreferenceDirection() * _selectionDistanceMultiplier;
+        const Ref<EntityInput>& input = _entity->GetEntityInput();
+        const Vec2 ahead = _entity->Position() + (input ? input->MoveDir() : Vec2(0)) * _selectionDistanceMultiplier;
         Ref<T> best;
         float bestDistance = INFINITY;
         for (auto each = _selectablesInArea.rbegin(); each != _selectablesInArea.rend(); ++each) {

@@ -36,32 +36,6 @@ protected:
     }
 };
 
-TEST_F(LobbyReachTest, APlayerWhoStopsBetweenTwoPodiumsOpensTheOneThePromptNamed) {
-    // Walking left, the podium ahead is highlighted while the player is still nearer the one behind. The reach looks
-    // round a few times a second, so the walk starts over at a later moment until it does.
-    // The player takes one more step after the stick lets go.
-    const auto nearerWren = [] { return Hero().Position().x > -7.85f; };
-    const std::vector<std::string> bruna{"Bruna Podium"};
-    for (float wait = 0; wait < 0.2f && !(nearerWren() && Prompted() == bruna); wait += FRAME_SECONDS) {
-        ASSERT_TRUE(WalkTo(Vec2(-6.0f, -4.4f)));
-        RunSeconds(0.5f + wait);
-        while (nearerWren() && Prompted() != bruna) PushStick(Vec2(-1, 0));
-    }
-    ASSERT_TRUE(nearerWren() && Prompted() == bruna);
-    fmt::print("caught at {} {}\n", Hero().Position().x, Hero().Position().y);
-    PushStick(Vec2(0));
-    for (int i = 0; i < 8; ++i) {
-        RunSeconds(0.1f);
-        fmt::print(" {} {} {}\n", Hero().Position().x, Hero().Position().y, Prompted().empty() ? "-" : Prompted()[0]);
-    }
-    EXPECT_EQ(Prompted(), bruna) << "the prompt moved on after the player stopped";
-    Press(Key::E);
-    RunSeconds(1);
-    const ItemShopSO* shown = IndividualShopUI::Instance->ShownItem();
-    ASSERT_TRUE(shown);
-    EXPECT_THAT(ListOf(FindObject("Bruna Podium"))->itemShopList, testing::Contains(shown));
-}
-
 TEST_F(LobbyReachTest, BesideTheWardrobesKeeperTheSmithIsOutOfReach) {
     const auto& rowan = Assets::Load<ItemShopListSO>("records/shops/characters/rowan");
     const std::vector<std::string> closet{"Closet"};
