@@ -17,7 +17,7 @@ public:
     using Values = std::map<std::string, std::variant<int, float, std::string>>;
 
     explicit SettingsSystem(const EngineOptions& options);
-    ~SettingsSystem() override { Save(); }
+    ~SettingsSystem() override;
 
     void EndFrame() override;
     void OnAppPause(bool paused) override;
@@ -28,9 +28,9 @@ public:
 
 private:
     std::filesystem::path _file;
+    /// What was last handed to the `FileWriter`.
     Values _saved;
     double _nextSaveTime = 0;
-    bool _failing = false;
 };
 
 }  // namespace duskar
