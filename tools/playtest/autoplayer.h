@@ -31,6 +31,8 @@ public:
     /// False for the last two.
     bool Play();
     bool IsDead() const { return _dead; }
+    /// A run won that has ended in the lobby with the hard door open.
+    bool IsCompleted() const { return _completed; }
     /// Where it stands, for a human.
     std::string Whereabouts() const;
     /// The last line of `run`.

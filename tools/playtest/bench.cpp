@@ -4,11 +4,13 @@
 #include <limits>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "ai/enemy_ai.h"
 #include "arena.h"
+#include "autoplayer.h"
 #include "commands.h"
 #include "driver.h"
 #include "dungeon/flow/game_manager.h"
@@ -201,6 +203,54 @@ double LevelMs(Driver& driver) {
     return total / LEVELS;
 }
 
+/// Whether a frame is spent loading is told by what stands before and after it: a change of scene asked for and not
+/// over (the next scene is read or built between frames), a scene other than the one before (the frame that built it),
+/// or the dungeon's loading overlay up (a level is being generated behind it).
+struct LoadingState {
+    std::string scene;
+    bool loading = false;
+
+    static LoadingState Now() {
+        const bool overlay = LoadingManager::Instance && LoadingManager::Instance->IsLoading();
+        return {Scenes::ActiveName(), Scenes::IsChanging() || overlay};
+    }
+    bool LoadsUntil(const LoadingState& after) const { return loading || after.loading || scene != after.scene; }
+};
+
+/// The bytes that the program holds on the heap, in megabytes.
+double LiveHeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+struct WholeRuns {
+    /// Of the first run, outside loading.
+    double worstFrameMs = 0;
+    /// Back in the lobby after each run.
+    std::vector<double> heapMb;
+};
+
+/// Assisted runs one after another in one process: from the first launch through the ending to the lobby, and from
+/// there through the normal door again.
+WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
+    WholeRuns result;
+    Driver driver({.engine = options, .drawn = false, .echoLog = false});
+    LoadingState before = LoadingState::Now();
+    driver.onFrameTimed = [&](double milliseconds) {
+        const LoadingState after = LoadingState::Now();
+        if (!before.LoadsUntil(after)) result.worstFrameMs = std::max(result.worstFrameMs, milliseconds);
+        before = after;
+    };
+    for (int run = 0; run < runs; ++run) {
+        Autoplayer bot(driver, {.assisted = true});
+        if (!bot.Play() || !bot.IsCompleted()) throw std::runtime_error("a whole run failed: " + bot.Whereabouts());
+        driver.onFrameTimed = {};
+        result.heapMb.push_back(LiveHeapMegabytes());
+    }
+    for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
+    return result;
+}
+
 }  // namespace
 
 int RunBench(const EngineOptions& options) {
@@ -228,6 +278,10 @@ int RunBench(const EngineOptions& options) {
         figures["level_ms"] = Round(LevelMs(driver));
         for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
     }
+    const WholeRuns runs = PlayWholeRuns(options, 3);
+    figures["worst_frame_ms"] = Round(runs.worstFrameMs);
+    figures["heap_mb"] = Round(runs.heapMb.front());
+    figures["heap_growth_mb"] = Round(runs.heapMb.back() - runs.heapMb.front());
     figures["peak_mb"] = Round(PeakMegabytes());
     std::cout << figures.dump() << '\n';
     return EXIT_SUCCESS;
