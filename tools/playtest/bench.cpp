@@ -2,6 +2,7 @@
 #include <ctime>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -223,9 +224,12 @@ double LiveHeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// The wall time of each frame of a run, and nothing for one spent loading.
+using FrameTimes = std::vector<std::optional<double>>;
+
 struct WholeRuns {
-    /// Of the first run, outside loading.
-    double worstFrameMs = 0;
+    /// Of the first run.
+    FrameTimes frames;
     /// Back in the lobby after each run.
     std::vector<double> heapMb;
 };
@@ -238,7 +242,7 @@ WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
     LoadingState before = LoadingState::Now();
     driver.onFrameTimed = [&](double milliseconds) {
         const LoadingState after = LoadingState::Now();
-        if (!before.LoadsUntil(after)) result.worstFrameMs = std::max(result.worstFrameMs, milliseconds);
+        result.frames.push_back(before.LoadsUntil(after) ? std::nullopt : std::optional(milliseconds));
         before = after;
     };
     for (int run = 0; run < runs; ++run) {
@@ -249,6 +253,17 @@ WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
     }
     for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
     return result;
+}
+
+/// The slowest frame outside loading, of two runs of one seed. Those are the same game frame by frame, and each frame
+/// counts with the quicker of its two times, which keeps out most of what other programs on the machine cost it.
+double WorstFrameMs(const FrameTimes& first, const FrameTimes& second) {
+    if (first.size() != second.size()) throw std::runtime_error("two runs of one seed went different ways");
+    double worst = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        if (first[i] && second[i]) worst = std::max(worst, std::min(*first[i], *second[i]));
+    }
+    return worst;
 }
 
 }  // namespace
@@ -279,7 +294,7 @@ int RunBench(const EngineOptions& options) {
         for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
     }
     const WholeRuns runs = PlayWholeRuns(options, 3);
-    figures["worst_frame_ms"] = Round(runs.worstFrameMs);
+    figures["worst_frame_ms"] = Round(WorstFrameMs(runs.frames, PlayWholeRuns(options, 1).frames));
     figures["heap_mb"] = Round(runs.heapMb.front());
     figures["heap_growth_mb"] = Round(runs.heapMb.back() - runs.heapMb.front());
     figures["peak_mb"] = Round(PeakMegabytes());
