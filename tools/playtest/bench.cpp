@@ -25,6 +25,7 @@
 #include "platform/layout_generator/level_generator.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/settings.h"
 #include "screens/widgets/cloud_transition_manager.h"
 
@@ -246,9 +247,13 @@ WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
         before = after;
     };
     for (int run = 0; run < runs; ++run) {
-        Autoplayer bot(driver, {.assisted = true});
-        if (!bot.Play() || !bot.IsCompleted()) throw std::runtime_error("a whole run failed: " + bot.Whereabouts());
+        {
+            Autoplayer bot(driver, {.assisted = true});
+            if (!bot.Play() || !bot.IsCompleted()) throw std::runtime_error("a whole run failed: " + bot.Whereabouts());
+        }
         driver.onFrameTimed = {};
+        // Without the bot's own memory, or saves on their way to the disk.
+        System::Get<FileWriter>().Flush();
         result.heapMb.push_back(LiveHeapMegabytes());
     }
     for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
