@@ -51,6 +51,8 @@ constexpr int WARM_UP_FRAMES = 120;
 constexpr int ROUNDS = 4;
 constexpr int ROUND_FRAMES = 120;
 constexpr int LEVELS = 8;
+/// Plays of the whole run whose quickest time of each frame counts.
+constexpr size_t WHOLE_RUN_PLAYS = 3;
 constexpr float MAX_LEVEL_SECONDS = 20;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -260,13 +262,17 @@ WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
     return result;
 }
 
-/// The slowest frame outside loading, of two runs of one seed. Those are the same game frame by frame, and each frame
-/// counts with the quicker of its two times, which keeps out most of what other programs on the machine cost it.
-double WorstFrameMs(const FrameTimes& first, const FrameTimes& second) {
-    if (first.size() != second.size()) throw std::runtime_error("two runs of one seed went different ways");
+/// The slowest frame outside loading, of a few runs of one seed. Those are the same game frame by frame, and each frame
+/// counts with the quickest of its times, which keeps out most of what other programs on the machine cost it.
+double WorstFrameMs(const std::vector<FrameTimes>& plays) {
     double worst = 0;
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i] && second[i]) worst = std::max(worst, std::min(*first[i], *second[i]));
+    for (size_t frame = 0; frame < plays.front().size(); ++frame) {
+        double quickest = std::numeric_limits<double>::infinity();
+        for (const FrameTimes& play : plays) {
+            if (play.size() != plays.front().size()) throw std::runtime_error("runs of one seed went different ways");
+            if (play[frame]) quickest = std::min(quickest, *play[frame]);
+        }
+        if (std::isfinite(quickest)) worst = std::max(worst, quickest);
     }
     return worst;
 }
@@ -299,7 +305,9 @@ int RunBench(const EngineOptions& options) {
         for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
     }
     const WholeRuns runs = PlayWholeRuns(options, 3);
-    figures["worst_frame_ms"] = Round(WorstFrameMs(runs.frames, PlayWholeRuns(options, 1).frames));
+    std::vector<FrameTimes> plays{runs.frames};
+    while (plays.size() < WHOLE_RUN_PLAYS) plays.push_back(PlayWholeRuns(options, 1).frames);
+    figures["worst_frame_ms"] = Round(WorstFrameMs(plays));
     figures["heap_mb"] = Round(runs.heapMb.front());
     figures["heap_growth_mb"] = Round(runs.heapMb.back() - runs.heapMb.front());
     figures["peak_mb"] = Round(PeakMegabytes());
