@@ -5,6 +5,7 @@
 #include "dungeon/pickups/interactable_energy_orb.h"
 #include "dungeon/pickups/interactable_potion.h"
 #include "dungeon/pickups/player_interaction.h"
+#include "platform/storage/file_writer.h"
 #include "platform/ui/text/text.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
@@ -133,9 +134,11 @@ TEST_F(PickUpTest, AWeaponIsSavedAtOnceOnlyInTheLobby) {
     for (const DungeonPhase phase : {DungeonPhase::Phase_1, DungeonPhase::Counter}) {
         arenaPhase = phase;
         LoadArena();
+        System::Get<FileWriter>().Flush();
         std::filesystem::remove(Keeper().SavePath());
         Lay(Weapon("ranged/bow"));
         Press(Key::E);
+        System::Get<FileWriter>().Flush();
         EXPECT_EQ(std::filesystem::exists(Keeper().SavePath()), phase == DungeonPhase::Counter);
     }
 }

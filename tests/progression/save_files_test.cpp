@@ -2,6 +2,7 @@
 
 #include "framework/storage/binary_format.h"
 #include "framework/storage/save_system.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/sample_records.h"
 #include "platform/storage/settings.h"
 #include "progression/record/coins_manager.h"
@@ -100,6 +101,7 @@ TEST_F(SaveFilesTest, AFileThatCannotBeWrittenStopsNeitherTheGameNorTheOtherFile
     Count("Chest_Opened");
     std::filesystem::create_directories(DataDir() / "player.dat" / "in the way");
     Keeper().SavePlayerData(true);
+    System::Get<FileWriter>().Flush();
     ExpectError("Not saved");
 
     std::filesystem::remove_all(DataDir() / "player.dat");
@@ -117,6 +119,7 @@ TEST_F(SaveFilesTest, ErasingClearsTheRecordAndTheSettingsButNotAchievementsOrSt
     Settings::SetInt("CutsceneIntro", 1);
     Keeper().ResetPlayerData();
     EXPECT_EQ(Keeper().GetBookWeaponType("_SWORD"), BookWeaponType::Unknown);
+    System::Get<FileWriter>().Flush();
     EXPECT_EQ(ReadFileBytes(Keeper().SavePath()), BinaryFormat::Serialize(PlayerData()));
 
     Relaunch();

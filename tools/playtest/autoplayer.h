@@ -33,6 +33,8 @@ public:
     /// Plays as `Play` does, but stops before the first frame on which `stop` holds.
     bool PlayUntil(const std::function<bool()>& stop);
     bool IsDead() const { return _dead; }
+    /// A run won that has ended in the lobby with the hard door open.
+    bool IsCompleted() const { return _completed; }
     /// Where it stands, for a human.
     std::string Whereabouts() const;
     /// The last line of `run`.

@@ -2,13 +2,16 @@
 #include <ctime>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
 #include "ai/enemy_ai.h"
 #include "arena.h"
+#include "autoplayer.h"
 #include "commands.h"
 #include "driver.h"
 #include "dungeon/flow/dungeon_phase.h"
@@ -23,6 +26,7 @@
 #include "platform/layout_generator/level_generator.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/scenes.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/settings.h"
 #include "screens/cutscenes/in_game_cutscene_manager.h"
 #include "screens/widgets/cloud_transition_manager.h"
@@ -49,6 +53,8 @@ constexpr int WARM_UP_FRAMES = 120;
 constexpr int ROUNDS = 4;
 constexpr int ROUND_FRAMES = 120;
 constexpr int LEVELS = 8;
+/// Plays of the whole run whose quickest time of each frame counts.
+constexpr size_t WHOLE_RUN_PLAYS = 3;
 constexpr float MAX_LEVEL_SECONDS = 20;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -204,6 +210,76 @@ double LevelMs(Driver& driver) {
     return total / LEVELS;
 }
 
+/// Whether a frame is spent loading is told by what stands before and after it: a change of scene asked for and not
+/// over (the next scene is read or built between frames), a scene other than the one before (the frame that built it),
+/// or the dungeon's loading overlay up (a level is being generated behind it).
+struct LoadingState {
+    std::string scene;
+    bool loading = false;
+
+    static LoadingState Now() {
+        const bool overlay = LoadingManager::Instance && LoadingManager::Instance->IsLoading();
+        return {Scenes::ActiveName(), Scenes::IsChanging() || overlay};
+    }
+    bool LoadsUntil(const LoadingState& after) const { return loading || after.loading || scene != after.scene; }
+};
+
+/// The bytes that the program holds on the heap, in megabytes.
+double LiveHeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// The wall time of each frame of a run, and nothing for one spent loading.
+using FrameTimes = std::vector<std::optional<double>>;
+
+struct WholeRuns {
+    /// Of the first run.
+    FrameTimes frames;
+    /// Back in the lobby after each run.
+    std::vector<double> heapMb;
+};
+
+/// Assisted runs one after another in one process: from the first launch through the ending to the lobby, and from
+/// there through the normal door again.
+WholeRuns PlayWholeRuns(const EngineOptions& options, int runs) {
+    WholeRuns result;
+    Driver driver({.engine = options, .drawn = false, .echoLog = false});
+    LoadingState before = LoadingState::Now();
+    driver.onFrameTimed = [&](double milliseconds) {
+        const LoadingState after = LoadingState::Now();
+        result.frames.push_back(before.LoadsUntil(after) ? std::nullopt : std::optional(milliseconds));
+        before = after;
+    };
+    for (int run = 0; run < runs; ++run) {
+        {
+            Autoplayer bot(driver, {.assisted = true});
+            if (!bot.Play() || !bot.IsCompleted()) throw std::runtime_error("a whole run failed: " + bot.Whereabouts());
+        }
+        driver.onFrameTimed = {};
+        // Without the bot's own memory, or saves on their way to the disk.
+        System::Get<FileWriter>().Flush();
+        result.heapMb.push_back(LiveHeapMegabytes());
+    }
+    for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
+    return result;
+}
+
+/// The slowest frame outside loading, of a few runs of one seed. Those are the same game frame by frame, and each frame
+/// counts with the quickest of its times, which keeps out most of what other programs on the machine cost it.
+double WorstFrameMs(const std::vector<FrameTimes>& plays) {
+    double worst = 0;
+    for (size_t frame = 0; frame < plays.front().size(); ++frame) {
+        double quickest = std::numeric_limits<double>::infinity();
+        for (const FrameTimes& play : plays) {
+            if (play.size() != plays.front().size()) throw std::runtime_error("runs of one seed went different ways");
+            if (play[frame]) quickest = std::min(quickest, *play[frame]);
+        }
+        if (std::isfinite(quickest)) worst = std::max(worst, quickest);
+    }
+    return worst;
+}
+
 }  // namespace
 
 int RunBench(const EngineOptions& options) {
@@ -231,6 +307,12 @@ int RunBench(const EngineOptions& options) {
         figures["level_ms"] = Round(LevelMs(driver));
         for (const std::string& error : driver.Errors()) std::cerr << "error: " << error << '\n';
     }
+    const WholeRuns runs = PlayWholeRuns(options, 3);
+    std::vector<FrameTimes> plays{runs.frames};
+    while (plays.size() < WHOLE_RUN_PLAYS) plays.push_back(PlayWholeRuns(options, 1).frames);
+    figures["worst_frame_ms"] = Round(WorstFrameMs(plays));
+    figures["heap_mb"] = Round(runs.heapMb.front());
+    figures["heap_growth_mb"] = Round(runs.heapMb.back() - runs.heapMb.front());
     figures["peak_mb"] = Round(PeakMegabytes());
     std::cout << figures.dump() << '\n';
     return EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 
@@ -65,8 +66,12 @@ Driver::~Driver() {
 }
 
 void Driver::Frame() {
+    const auto start = std::chrono::steady_clock::now();
     _engine->Frame(FRAME_SECONDS, _draw);
     ++_frames;
+    if (onFrameTimed) {
+        onFrameTimed(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
 }
 
 void Driver::Frames(int count) {

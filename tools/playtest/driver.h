@@ -41,6 +41,8 @@ public:
 
     void Frame();
     void Frames(int count);
+    /// Called after each frame with the wall time that the engine took for it.
+    std::function<void(double milliseconds)> onFrameTimed;
     /// False when the game time runs out first.
     bool RunUntil(const std::function<bool()>& condition, float maxSeconds);
 

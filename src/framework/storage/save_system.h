@@ -11,10 +11,10 @@ namespace duskar::SaveSystem {
 using FileSystem::CreateDirectorty;
 using FileSystem::SaveBytes;
 
-/// Whether the record was saved. A failure is logged, and leaves the old file whole.
+/// Written after the frame. A failure is logged, and leaves the old file whole.
 template <class T>
-bool SaveData(const T& data, const std::filesystem::path& savePath) {
-    return SaveRecordFile(savePath, data);
+void SaveData(const T& data, const std::filesystem::path& savePath) {
+    SaveRecordFile(savePath, data);
 }
 
 /// Nothing when the file is missing or unusable. An unusable one is set aside, so that no save overwrites it.

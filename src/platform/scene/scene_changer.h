@@ -11,6 +11,7 @@ public:
     Event<> OnLoaded;
 
     const std::string& ActiveName() const { return _activeName; }
+    bool IsChanging() const { return _pending != nullptr; }
     std::shared_ptr<SceneLoad> Request(std::string_view name, float progress);
     void BetweenFrames();
 

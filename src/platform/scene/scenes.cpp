@@ -35,6 +35,7 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name) { return Changer().R
 std::shared_ptr<SceneLoad> LoadAsync(int index) { return LoadAsync(NameAt(index)); }
 
 const std::string& ActiveName() { return Changer().ActiveName(); }
+bool IsChanging() { return Changer().IsChanging(); }
 
 int ActiveIndex() {
     const std::vector<std::string>& scenes = Engine::Current().Options().scenes;

@@ -32,6 +32,8 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(int index);
 
 const std::string& ActiveName();
+/// A change has been asked for and is not over: the next scene is being read, or waits to be activated.
+bool IsChanging();
 /// -1 for a scene that is not in the list.
 int ActiveIndex();
 /// Raised after the new scene's `OnEnable`s and before its `Start`s.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/log.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/saved_record.h"
 
 namespace duskar {
@@ -9,6 +10,7 @@ namespace duskar {
 /// nothing too, and is set aside so that the next save does not overwrite it.
 template <class T>
 std::optional<T> LoadRecordFile(const std::filesystem::path& file) {
+    System::Get<FileWriter>().Flush();
     if (std::error_code error; !std::filesystem::exists(file, error)) return std::nullopt;
     try {
         if (std::optional<T> record = ReadRecord<T>(ReadFileBytes(file))) return record;
@@ -19,16 +21,11 @@ std::optional<T> LoadRecordFile(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-/// Whether the record was saved. A failure is logged, and leaves the old file whole.
+/// The record as it stands is written by the `FileWriter`, after the frame. A failure is logged, and leaves the old
+/// file whole.
 template <class T>
-bool SaveRecordFile(const std::filesystem::path& file, const T& record) {
-    try {
-        WriteFileAtomically(file, WriteRecord(record));
-        return true;
-    } catch (const StorageError& error) {
-        Log::Error("Not saved: {}", error.what());
-        return false;
-    }
+void SaveRecordFile(const std::filesystem::path& file, const T& record) {
+    System::Get<FileWriter>().Write(file, WriteRecord(record));
 }
 
 }  // namespace duskar

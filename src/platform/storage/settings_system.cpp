@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/engine.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/files.h"
 
 namespace duskar {
@@ -14,7 +15,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A dragged slider changes its setting in every frame, and each write waits for the disk.
+/// A dragged slider changes its setting in every frame, and the disk is spared a write for each.
 constexpr double SAVE_PERIOD_SECONDS = 1;
 
 SettingsSystem::Values Parse(const Bytes& text) {
@@ -53,6 +54,12 @@ SettingsSystem::SettingsSystem(const EngineOptions& options) : _file(options.dat
     }
 }
 
+SettingsSystem::~SettingsSystem() {
+    // Whether a save failed is known once it has been tried.
+    System::Get<FileWriter>().Flush();
+    Save();
+}
+
 void SettingsSystem::EndFrame() {
     if (Time::RealNow() < _nextSaveTime) return;
     _nextSaveTime = Time::RealNow() + SAVE_PERIOD_SECONDS;
@@ -60,19 +67,18 @@ void SettingsSystem::EndFrame() {
 }
 
 void SettingsSystem::OnAppPause(bool paused) {
-    if (paused) Save();
+    if (!paused) return;
+    Save();
+    System::Get<FileWriter>().Flush();
 }
 
 void SettingsSystem::Save() {
-    if (values == _saved) return;
-    try {
-        WriteFileAtomically(_file, AsBytes(Format(values)));
-        _saved = values;
-        _failing = false;
-    } catch (const StorageError& error) {
-        // The save is tried again and again, but reported once.
-        if (!std::exchange(_failing, true)) Log::Error("The settings are not saved: {}", error.what());
-    }
+    // A save that failed is tried again and again; the writer reports it once.
+    FileWriter& writer = System::Get<FileWriter>();
+    if (values == _saved && !writer.IsFailing(_file)) return;
+    const std::string text = Format(values);
+    writer.Write(_file, Bytes(text.begin(), text.end()));
+    _saved = values;
 }
 
 }  // namespace duskar

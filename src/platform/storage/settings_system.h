@@ -18,7 +18,7 @@ public:
 
     explicit SettingsSystem(const EngineOptions& options);
     // NOLINTNEXTLINE(bugprone-exception-escape): `Save` reports its own storage errors
-    ~SettingsSystem() override { Save(); }
+    ~SettingsSystem() override;
 
     void EndFrame() override;
     void OnAppPause(bool paused) override;
@@ -29,9 +29,9 @@ public:
 
 private:
     std::filesystem::path _file;
+    /// What was last handed to the `FileWriter`.
     Values _saved;
     double _nextSaveTime = 0;
-    bool _failing = false;
 };
 
 }  // namespace duskar

@@ -18,19 +18,25 @@ protected:
         return DataDir() / "saves" / fmt::format("player.dat{}", suffix);
     }
 
-    /// Saves in a process whose files cannot grow past `bytes`, and exits with whether the save reported success.
+    /// Writes the record in a process whose files cannot grow past `bytes`, and exits with whether that succeeded. The
+    /// child has no writer's thread, so it writes as the writer would.
     [[noreturn]] void SaveWithRoomFor(rlim_t bytes, void (*whenFull)(int)) const {
         const rlimit limit{bytes, bytes};
         setrlimit(RLIMIT_FSIZE, &limit);
         std::signal(SIGXFSZ, whenFull);
-        _exit(SaveRecordFile(File(), Player{.silver = 2}));
+        try {
+            WriteFileAtomically(File(), WriteRecord(Player{.silver = 2}));
+            _exit(true);
+        } catch (const StorageError&) {
+            _exit(false);
+        }
     }
 };
 
 TEST_F(RecordFileTest, TheLastSaveIsWhatLoads) {
     EXPECT_FALSE(LoadRecordFile<Player>(File()));
-    EXPECT_TRUE(SaveRecordFile(File(), Player{.characters = std::vector(100, 1)}));
-    EXPECT_TRUE(SaveRecordFile(File(), Player{.silver = 2}));
+    SaveRecordFile(File(), Player{.characters = std::vector(100, 1)});
+    SaveRecordFile(File(), Player{.silver = 2});
     EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 2});
 }
 
@@ -49,6 +55,7 @@ TEST_F(RecordFileTest, DamagedAndForeignFilesAreKeptAsideNeverOverOneAnother) {
 
 TEST_F(RecordFileTest, AFullDiskOrAKillInMidSaveLeavesTheOldRecord) {
     SaveRecordFile(File(), Player{.silver = 1});
+    System::Get<FileWriter>().Flush();
 
     EXPECT_EXIT(SaveWithRoomFor(500, SIG_IGN), testing::ExitedWithCode(false), "");
     EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 1});

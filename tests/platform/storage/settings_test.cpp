@@ -1,5 +1,6 @@
 #include "platform/storage/settings.h"
 
+#include "platform/storage/file_writer.h"
 #include "platform/storage/files.h"
 #include "support/harness.h"
 
@@ -11,6 +12,7 @@ protected:
     std::filesystem::path File() const { return DataDir() / "settings.json"; }
 
     std::string OnDisk() const {
+        System::Get<FileWriter>().Flush();
         const Bytes text = ReadFileBytes(File());
         return {text.begin(), text.end()};
     }
@@ -64,7 +66,8 @@ TEST_F(SettingsTest, AFailingSaveIsReportedOnceAndTriedAgain) {
     std::filesystem::create_directory(File());
     Settings::SetInt("kept", 1);
     RunSeconds(3);
-    EXPECT_EQ(TakeLogged(LogLevel::Error, "not saved"), 1);
+    System::Get<FileWriter>().Flush();
+    EXPECT_EQ(TakeLogged(LogLevel::Error, "Not saved"), 1);
     std::filesystem::remove(File());
     Launch();
     EXPECT_TRUE(Settings::Has("kept"));
