@@ -54,6 +54,7 @@ SettingsSystem::SettingsSystem(const EngineOptions& options) : _file(options.dat
     }
 }
 
+// NOLINTNEXTLINE(bugprone-exception-escape): `Save` reports its own storage errors
 SettingsSystem::~SettingsSystem() {
     // Whether a save failed is known once it has been tried.
     System::Get<FileWriter>().Flush();

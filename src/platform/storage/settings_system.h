@@ -17,7 +17,6 @@ public:
     using Values = std::map<std::string, std::variant<int, float, std::string>>;
 
     explicit SettingsSystem(const EngineOptions& options);
-    // NOLINTNEXTLINE(bugprone-exception-escape): `Save` reports its own storage errors
     ~SettingsSystem() override;
 
     void EndFrame() override;
