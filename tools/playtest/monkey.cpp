@@ -231,7 +231,7 @@ private:
                 break;
             }
             case 2:
-                if (_mouseDown) _driver.Send(MouseButtonEvent{MouseButton::Left, false});
+                if (_mouseDown) ReleaseMouse();
                 _driver.Send(MouseButtonEvent{static_cast<MouseButton>(1 + Pick(2)), Chance(0.5)});
                 _mouseDown = false;
                 break;
@@ -250,9 +250,26 @@ private:
         } else if (Chance(0.6)) {
             _driver.Send(TouchEvent{finger, TouchEvent::Phase::Move, point});
         } else {
-            _driver.Send(TouchEvent{finger, TouchEvent::Phase::Up, point});
+            _driver.Send(TouchEvent{finger, TouchEvent::Phase::Up, AwayFromQuitButtons(point)});
             down = false;
         }
+    }
+
+    /// A press is checked where it lands, but a window that slides in can bring a quit button under it by the next
+    /// frame; a release there would click it. So a release never lands on one.
+    Vec2 AwayFromQuitButtons(Vec2 point) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const Ref<Object> hit = UI::HitTest(point);
+            if (!hit || !IsQuitButton(*hit)) break;
+            point = AnyPoint();
+        }
+        return point;
+    }
+
+    void ReleaseMouse() {
+        const Vec2 point = Input::MousePosition();
+        if (const Vec2 away = AwayFromQuitButtons(point); away != point) _driver.Send(MouseMoveEvent{away});
+        _driver.Send(MouseButtonEvent{MouseButton::Left, false});
     }
 
     void Pad() {
@@ -313,7 +330,7 @@ private:
                 _driver.Send(TouchEvent{finger, TouchEvent::Phase::Up, {0, 0}});
             }
         }
-        if (std::exchange(_mouseDown, false)) _driver.Send(MouseButtonEvent{MouseButton::Left, false});
+        if (std::exchange(_mouseDown, false)) ReleaseMouse();
         for (int pad = 0; pad < PADS; ++pad) {
             if (!_pads[pad]) continue;
             for (int axis = 0; axis < static_cast<int>(PadAxis::Count); ++axis) {
