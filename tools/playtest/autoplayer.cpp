@@ -15,12 +15,16 @@
 #include "dungeon/loot/potion_so.h"
 #include "dungeon/pickups/interactable_chest.h"
 #include "dungeon/pickups/interactable_potion.h"
+#include "dungeon/pickups/interactable_weapon.h"
 #include "dungeon/props/on_trigger_action.h"
 #include "dungeon/rooms/detection_room.h"
+#include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
 #include "entities/player/player_mana_system.h"
+#include "entities/profile/entity_profile.h"
+#include "entities/profile/entity_profile_so.h"
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
@@ -32,6 +36,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
@@ -47,6 +52,7 @@ namespace {
 using GameState::FamilyOf;
 using GameState::Hero;
 using GameState::HeroHealth;
+using GameState::IsBoss;
 using GameState::IsRunning;
 using GameState::LivingEnemies;
 
@@ -155,6 +161,12 @@ bool Autoplayer::Play() {
 
 void Autoplayer::Step() {
     if (_completionsAtStart < 0) _completionsAtStart = CompletedGames();
+    if (_achievementsAtStart.empty() && AchievementManager::Instance &&
+        AchievementManager::Instance->IsDictionaryCreated()) {
+        for (const AchievementContainer& achievement : AchievementManager::Instance->GetAchievementDictionary()) {
+            _achievementsAtStart[achievement.AchievementId()] = achievement.Data().currentValue;
+        }
+    }
     _intent = {};
     const std::string& scene = Scenes::ActiveName();
     if (scene != _scene) {
@@ -291,9 +303,11 @@ void Autoplayer::InDungeon() {
         return;
     }
     if (HeroHealth() && HeroHealth()->IsDead()) {
+        if (!std::exchange(_wasDead, true)) NoteDeath(LivingEnemies());
         Died();
         return;
     }
+    _wasDead = false;
     if (std::exchange(_reviveAsked, false)) ++_revives;
     if (HandleWindows()) return;
     if (!IsRunning() || !Hero()) {
@@ -316,12 +330,20 @@ void Autoplayer::InDungeon() {
         for (const Ref<Object>& enemy : detection->Enemies()) _bossesInSight.insert(FamilyOf(*enemy));
         if (detection->RoomCompleted() && !_bossesInSight.empty()) {
             _bosses.insert(_bossesInSight.begin(), _bossesInSight.end());
+            if (_bossFightSince >= 0) {
+                _bossFights.push_back(
+                    {fmt::format("{}", fmt::join(_bossesInSight, "+")), Seconds() - _bossFightSince, true});
+                std::cerr << fmt::format("{} beaten in {:.0f} s\n", _bossFights.back().boss,
+                                         _bossFights.back().seconds);
+                _bossFightSince = -1;
+            }
             _bossesInSight.clear();
         }
     }
 
     const Vec2 here = Hero()->Position();
     const std::vector<Ref<Entity>> enemies = LivingEnemies();
+    Observe(enemies);
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
@@ -379,6 +401,58 @@ void Autoplayer::InDungeon() {
         _unstickUntil = Seconds() + UNSTICK_SECONDS;
         _stuckSince = Seconds();
     }
+}
+
+void Autoplayer::Observe(const std::vector<Ref<Entity>>& enemies) {
+    const auto note = [this](std::string_view kind, const Record* record) {
+        if (record) _occurred[std::string(kind)].insert(record->AssetPath());
+    };
+    const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
+    for (const WeaponObjectPtr* weapon : {&gun->GetWeaponObject(), &gun->InactiveWeaponObject()}) {
+        if (*weapon) note("weapons", (*weapon)->Stats());
+    }
+    for (const Ref<InteractableWeapon>& floor : Scenes::FindComponents<InteractableWeapon>()) {
+        if (floor->GetObject().IsActive() && floor->GetWeaponObject())
+            note("weapons", floor->GetWeaponObject()->Stats());
+    }
+    for (const BuffSO* buff : Hero()->GetComponent<BuffableEntity>()->GetBuffSOList()) note("buffs", buff);
+    for (const Ref<BuffCard>& card : Scenes::FindComponents<BuffCard>()) note("buffs", card->GetBuffSO());
+    const Vec2 here = Hero()->Position();
+    bool bossInSight = false;
+    for (const Ref<Entity>& enemy : enemies) {
+        const auto profile = enemy->GetComponent<EntityProfile>();
+        if (!profile) continue;
+        const bool boss = IsBoss(*enemy);
+        note(boss ? "bosses" : "enemies", profile->GetEntityProfileSO());
+        bossInSight |= boss && Distance(enemy->Position(), here) < SIGHT;
+    }
+    // A boss fight runs from the boss's first showing to its room's completion.
+    if (bossInSight && _bossFightSince < 0 && IsRunning()) _bossFightSince = Seconds();
+}
+
+void Autoplayer::NoteDeath(const std::vector<Ref<Entity>>& enemies) {
+    Death death{.seconds = Seconds()};
+    if (DungeonPhaseManager::Instance && GameManager::Instance) {
+        death.where = fmt::format("{} level {}", EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()),
+                                  GameManager::Instance->CurrentTimesToChangePhase());
+    }
+    const Vec2 here = Hero() ? Hero()->Position() : Vec2(0);
+    for (const Ref<Entity>& enemy : enemies) {
+        if (Distance(enemy->Position(), here) >= SIGHT) continue;
+        if (IsBoss(*enemy)) {
+            death.boss = FamilyOf(enemy->GetObject());
+        } else {
+            death.near.insert(FamilyOf(enemy->GetObject()));
+        }
+    }
+    if (_bossFightSince >= 0) {
+        _bossFights.push_back({death.boss.empty() ? "unknown" : death.boss, Seconds() - _bossFightSince, false});
+        _bossFightSince = -1;
+    }
+    std::cerr << fmt::format("the player fell at {:.0f} s in {}{}{}\n", death.seconds, death.where,
+                             death.boss.empty() ? "" : " fighting " + death.boss,
+                             death.near.empty() ? "" : fmt::format(" near {}", fmt::join(death.near, ", ")));
+    _deaths.push_back(std::move(death));
 }
 
 bool Autoplayer::WalkTo(Vec2 place, float maxSeconds) {
@@ -515,11 +589,17 @@ void Autoplayer::PlanLevel() {
     _nextWaypoint = 0;
     _unreachable.clear();
     _bossesInSight.clear();
+    _bossFightSince = -1;
     const GeneratedLevel& level = Scenes::FindComponent<LevelGenerator>()->Level();
     const RoomInstance* spawn = nullptr;
     const RoomInstance* end = nullptr;
     std::vector<const RoomInstance*> goals;
     for (const Ref<RoomInstance>& room : level.rooms) {
+        // Named "Display name (template)" by the builder.
+        const std::string& name = room->GetObject().Name();
+        if (const size_t open = name.rfind(" ("); open != std::string::npos && name.ends_with(')')) {
+            _occurred["rooms"].insert(name.substr(open + 2, name.size() - open - 3));
+        }
         if (room->DisplayName() == "Spawn") spawn = room.Get();
         if (room->DisplayName() == "End") end = room.Get();
         if (room->DisplayName().starts_with("Chest")) goals.push_back(room.Get());
@@ -645,6 +725,28 @@ std::string Autoplayer::Summary() const {
     summary["frames"] = _driver.FrameCount();
     summary["errors"] = _driver.Errors().size();
     summary["digest"] = fmt::format("{:016x}", hash);
+    summary["seconds"] = std::round(Seconds());
+    for (const Death& death : _deaths) {
+        summary["deaths"].push_back({{"where", death.where},
+                                     {"boss", death.boss},
+                                     {"near", death.near},
+                                     {"seconds", std::round(death.seconds)}});
+    }
+    for (const BossFight& fight : _bossFights) {
+        summary["boss_fights"].push_back(
+            {{"boss", fight.boss}, {"seconds", std::round(fight.seconds)}, {"won", fight.won}});
+    }
+    summary["occurred"] = _occurred;
+    if (AchievementManager::Instance && AchievementManager::Instance->IsDictionaryCreated()) {
+        std::vector<std::string> advanced;
+        for (const AchievementContainer& achievement : AchievementManager::Instance->GetAchievementDictionary()) {
+            const auto before = _achievementsAtStart.find(achievement.AchievementId());
+            if (achievement.Data().currentValue > (before == _achievementsAtStart.end() ? 0 : before->second)) {
+                advanced.push_back(achievement.AchievementId());
+            }
+        }
+        summary["achievements"] = advanced;
+    }
     return summary.dump();
 }
 

@@ -81,6 +81,10 @@ private:
     void ReleaseControls();
     void TopUp();
     void NoteProgress() { _lastProgress = Seconds(); }
+    /// Notes what this frame of a level shows: weapons, buffs, enemies, bosses and the start and end of a boss fight.
+    void Observe(const std::vector<Ref<Entity>>& enemies);
+    /// Where the player fell, and who stood near.
+    void NoteDeath(const std::vector<Ref<Entity>>& enemies);
     float Seconds() const;
 
     Driver& _driver;
@@ -118,6 +122,27 @@ private:
     std::set<const InteractablePotion*> _unreachable;
 
     int _levels = 0;
+    /// What the run has met, by record: weapons held or lying on the floor, buffs offered or held, enemies, bosses
+    /// and room templates.
+    std::map<std::string, std::set<std::string>> _occurred;
+    /// The achievements' progress when the run began, by id.
+    std::map<std::string, int> _achievementsAtStart;
+    struct BossFight {
+        std::string boss;
+        float seconds = 0;
+        bool won = false;
+    };
+    std::vector<BossFight> _bossFights;
+    /// Since when the boss of this level has been fought; negative while none is.
+    float _bossFightSince = -1;
+    struct Death {
+        std::string where;
+        std::string boss;
+        std::set<std::string> near;
+        float seconds = 0;
+    };
+    std::vector<Death> _deaths;
+    bool _wasDead = false;
     std::set<std::string> _bosses;
     std::set<std::string> _bossesInSight;
     int _completionsAtStart = -1;
