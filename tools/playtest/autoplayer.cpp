@@ -26,6 +26,7 @@
 #include "entities/profile/entity_profile.h"
 #include "entities/profile/entity_profile_so.h"
 #include "entities/projectiles/base_proyectile.h"
+#include "entities/weapons/distance_weapon_so.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
@@ -74,12 +75,19 @@ constexpr float SIGHT = 14;
 constexpr float MELEE_REACH = 1.1f;
 constexpr float RANGED_REACH = 4.5f;
 constexpr float RANGED_TOO_CLOSE = 2.2f;
+/// An enemy attacked this long without harm, behind another one's shield or a wall, is circled round for a clear line,
+/// a way each this long.
+constexpr float UNHURT_SECONDS = 3;
+constexpr float CIRCLING_SECONDS = 2;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
-/// A potion within this reach is fetched once health, shield or mana is below this share.
-constexpr float POTION_REACH = 7;
-constexpr float POTION_WANTED_BELOW = 0.6f;
+/// A potion within this reach is fetched once health, shield or mana is below this share, and a weapon lying within it
+/// is taken when it does this much more harm a second than the one in hand. Whatever lies on the floor is gone on the
+/// next level, so a player takes it with the room cleared.
+constexpr float POTION_REACH = 10;
+constexpr float BETTER_WEAPON = 1.1f;
+constexpr float POTION_WANTED_BELOW = 0.8f;
 constexpr float MAX_FETCH_SECONDS = 4;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
@@ -125,6 +133,13 @@ bool PressOn(Driver& driver) {
         if (const Ref<Object> button = Driver::FindButton(name); button && driver.Click(*button)) return true;
     }
     return false;
+}
+
+/// What a weapon does to one enemy in a second, as a player would judge it from its stats.
+float HarmPerSecond(const WeaponObject& weapon) {
+    const auto* ranged = weapon.StatsAs<DistanceWeaponSO>();
+    const int shots = std::max(1, (ranged ? ranged->maxProjectile : 1) + weapon.GetRarityChanges().addProjectiles);
+    return static_cast<float>((weapon.Damage() + weapon.DamageIncreaser()) * shots) / std::max(weapon.FireRate(), 0.1f);
 }
 
 uint64_t Fnv(uint64_t hash, std::string_view text) {
@@ -372,11 +387,11 @@ void Autoplayer::InDungeon() {
 
     if (nearest) {
         Fight(*nearest);
-    } else if (const Ref<InteractablePotion> potion = WantedPotion()) {
-        if (Distance(here, potion->Position()) < ARRIVAL_DISTANCE) {
+    } else if (const Ref<InteractableObject> pickUp = WantedPickUp()) {
+        if (Distance(here, pickUp->Position()) < ARRIVAL_DISTANCE) {
             _intent.interact = true;
         } else {
-            _intent.move = WayTo(potion->Position());
+            _intent.move = WayTo(pickUp->Position());
         }
     } else if (_nextWaypoint < _waypoints.size()) {
         const Waypoint& waypoint = _waypoints[_nextWaypoint];
@@ -499,9 +514,10 @@ void Autoplayer::InSummary() {
     }
 }
 
-Ref<InteractablePotion> Autoplayer::WantedPotion() {
+Ref<InteractableObject> Autoplayer::WantedPickUp() {
+    Player& player = *GameManager::Instance->GetPlayer();
     const HealthSystem& health = *HeroHealth();
-    const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();
+    const PlayerManaSystem& mana = *player.ManaSystem();
     const auto isWanted = [&](BasicStatEnum stat) {
         switch (stat) {
             case BasicStatEnum::Health: return health.IsLessThanPercentage(POTION_WANTED_BELOW);
@@ -510,15 +526,32 @@ Ref<InteractablePotion> Autoplayer::WantedPotion() {
         }
         return false;
     };
+    const auto gun = player.GetComponent<PlayerGunBehaviour>();
+    const float inHand = gun->GetWeaponObject() ? HarmPerSecond(*gun->GetWeaponObject()) : 0;
     const Vec2 here = Hero()->Position();
-    Ref<InteractablePotion> nearest;
-    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
-        const float distance = Distance(potion->Position(), here);
-        if (distance < POTION_REACH && potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType()) &&
-            !_unreachable.contains(potion.Get()) && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
-            (!nearest || distance < Distance(nearest->Position(), here))) {
-            nearest = std::move(potion);
+    Ref<InteractableObject> nearest;
+    const auto consider = [&](Ref<InteractableObject> pickUp, bool wanted) {
+        const float distance = Distance(pickUp->Position(), here);
+        if (wanted && distance < POTION_REACH && !_unreachable.contains(pickUp.Get()) &&
+            pickUp->CanBeSelected(player) && (!nearest || distance < Distance(nearest->Position(), here))) {
+            nearest = std::move(pickUp);
         }
+    };
+    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
+        const bool wanted = potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType());
+        consider(std::move(potion), wanted);
+    }
+    for (Ref<InteractableWeapon>& weapon : Scenes::FindComponents<InteractableWeapon>()) {
+        const bool wanted = weapon->GetObject().IsActive() && weapon->GetWeaponObject() &&
+                            weapon->GetWeaponObject()->HasStats() &&
+                            HarmPerSecond(*weapon->GetWeaponObject()) > inHand * BETTER_WEAPON;
+        consider(std::move(weapon), wanted);
+    }
+    // Taken, a weapon takes the place of the one in hand: the weaker of the two carried goes.
+    if (nearest && nearest->GetComponent<InteractableWeapon>() && gun->HasInactiveWeapon() &&
+        Distance(nearest->Position(), here) < ARRIVAL_DISTANCE * 2 &&
+        HarmPerSecond(*gun->InactiveWeaponObject()) < inHand) {
+        SwapWeapons();
     }
     // One that lies where the player cannot stand, against a wall, is given up.
     if (nearest.Get() != _fetching) {
@@ -531,6 +564,16 @@ Ref<InteractablePotion> Autoplayer::WantedPotion() {
     return nearest;
 }
 
+void Autoplayer::SwapWeapons() {
+    if (_driver.IsPhone()) {
+        if (const Ref<Object> swap = Scenes::FindNamed("SwapButton")) _driver.Click(*swap);
+    } else {
+        _driver.SetPadButton(PadButton::North, true);
+        _driver.Frame();
+        _driver.SetPadButton(PadButton::North, false);
+    }
+}
+
 void Autoplayer::Fight(const Entity& target) {
     const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
     const WeaponObjectPtr& weapon = gun->GetWeaponObject();
@@ -540,13 +583,7 @@ void Autoplayer::Fight(const Entity& target) {
     if (!melee && mana && !mana->HasEnoughMana(weapon->ManaToUse()) && gun->HasInactiveWeapon() &&
         _driver.FrameCount() % 60 == 0) {
         _intent.interact = false;
-        if (_driver.IsPhone()) {
-            if (const Ref<Object> swap = Scenes::FindNamed("SwapButton")) _driver.Click(*swap);
-        } else {
-            _driver.SetPadButton(PadButton::North, true);
-            _driver.Frame();
-            _driver.SetPadButton(PadButton::North, false);
-        }
+        SwapWeapons();
     }
     const Vec2 here = Hero()->Position();
     const float distance = Distance(target.Position(), here);
@@ -554,6 +591,16 @@ void Autoplayer::Fight(const Entity& target) {
         _intent.move = WayTo(target.Position());
     } else if (!melee && distance < RANGED_TOO_CLOSE) {
         _intent.move = Normalized(here - target.Position());
+    }
+    const int health = target.GetHealthSystem()->Health();
+    if (&target != _target || health < _targetHealth) {
+        _target = &target;
+        _targetHealth = health;
+        _targetHurtAt = Seconds();
+    } else if (const float unhurt = Seconds() - _targetHurtAt; unhurt > UNHURT_SECONDS && distance > 0.1f) {
+        const float way = static_cast<int>(unhurt / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f;
+        _intent.move = Normalized(Rotated(Normalized(target.Position() - here), way) +
+                                  Normalized(target.Position() - here) * (melee ? 0.5f : 0.2f));
     }
     _intent.attack = true;
 }
@@ -691,6 +738,14 @@ std::string Autoplayer::Whereabouts() const {
     }
     if (Object* hero = Hero()) {
         where += fmt::format(", player at ({:.1f}, {:.1f})", hero->Position().x, hero->Position().y);
+        where += fmt::format(" with health {} and shield {}", HeroHealth()->Health(), HeroHealth()->Shield());
+        const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
+        for (const WeaponObjectPtr* weapon : {&gun->GetWeaponObject(), &gun->InactiveWeaponObject()}) {
+            if (*weapon && (*weapon)->Stats()) {
+                where +=
+                    fmt::format(", {} {}", EnumName((*weapon)->GetWeaponRarityType()), (*weapon)->Stats()->AssetName());
+            }
+        }
         if (GameManager::Instance->GameLogicStopped()) where += ", game frozen";
     }
     if (_nextWaypoint < _waypoints.size()) {
@@ -699,6 +754,13 @@ std::string Autoplayer::Whereabouts() const {
                         _waypoints[_nextWaypoint].position.x, _waypoints[_nextWaypoint].position.y);
     }
     where += fmt::format(", {} enemies alive", _aliveEnemies);
+    if (Hero()) {
+        for (const Ref<Entity>& enemy : LivingEnemies()) {
+            where += fmt::format(", {} at ({:.1f}, {:.1f}) with {}{}", FamilyOf(enemy->GetObject()),
+                                 enemy->Position().x, enemy->Position().y, enemy->GetHealthSystem()->Health(),
+                                 enemy->GetHealthSystem()->Invulnerable() ? " behind a shield" : "");
+        }
+    }
     const std::vector<std::string> buttons = Driver::ButtonNames();
     if (!buttons.empty()) where += fmt::format(", buttons shown: {}", fmt::join(buttons, ", "));
     return where;

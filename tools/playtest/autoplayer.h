@@ -15,6 +15,7 @@ namespace duskar {
 
 class Driver;
 class Entity;
+class InteractableObject;
 class InteractablePotion;
 class NavAgent;
 class RoomInstance;
@@ -70,8 +71,10 @@ private:
     /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
     bool AnswerWindow();
     void Fight(const Entity& target);
-    /// The nearest potion worth fetching, if the player needs one.
-    Ref<InteractablePotion> WantedPotion();
+    /// The nearest pick-up worth fetching: a potion that the player needs, or a weapon better than the one in hand.
+    Ref<InteractableObject> WantedPickUp();
+    /// Puts the weapon in hand away for the other one.
+    void SwapWeapons();
     /// Steps aside from a shot that would hit, if there is one.
     std::optional<Vec2> Dodge() const;
     /// Along the navigation mesh.
@@ -114,12 +117,16 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    /// The enemy fought, its health when last hurt, and since when it has not been.
+    const Entity* _target = nullptr;
+    int _targetHealth = 0;
+    float _targetHurtAt = 0;
     /// The least health that each living enemy has had.
     std::map<const Entity*, int> _lowestHealth;
-    const InteractablePotion* _fetching = nullptr;
+    const InteractableObject* _fetching = nullptr;
     float _fetchingSince = 0;
-    /// Potions of this level given up. Pooled ones come back as others only on a later level.
-    std::set<const InteractablePotion*> _unreachable;
+    /// Pick-ups of this level given up. Pooled ones come back as others only on a later level.
+    std::set<const InteractableObject*> _unreachable;
 
     int _levels = 0;
     /// What the run has met, by record: weapons held or lying on the floor, buffs offered or held, enemies, bosses
