@@ -31,6 +31,7 @@
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
 #include "game_state.h"
+#include "platform/animation/animator.h"
 #include "platform/core/enum.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
@@ -82,6 +83,14 @@ constexpr float CIRCLING_SECONDS = 2;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
+/// An enemy dashing faster than this, from within this reach and aimed this straight at the player, is stepped away
+/// from across its way.
+constexpr float CHARGE_SPEED = 8;
+constexpr float CHARGE_LOOKOUT = 7;
+constexpr float CHARGE_AIM = 0.8f;
+/// What a charger's animator shows while it winds up and runs.
+constexpr std::string_view WINDING_UP = "IsPreparingCharging";
+constexpr std::string_view CHARGING = "IsCharging";
 /// A potion within this reach is fetched once health, shield or mana is below this share, and a weapon lying within it
 /// is taken when it does this much more harm a second than the one in hand. Whatever lies on the floor is gone on the
 /// next level, so a player takes it with the room cleared.
@@ -605,10 +614,31 @@ void Autoplayer::Fight(const Entity& target) {
     _intent.attack = true;
 }
 
-std::optional<Vec2> Autoplayer::Dodge() const {
+std::optional<Vec2> Autoplayer::Dodge() {
     const Vec2 here = Hero()->Position();
     std::optional<Vec2> aside;
     float soonest = DODGE_LOOKAHEAD;
+    // A charge is seen in its wind-up, and by how fast an enemy comes on: the player steps across its way.
+    std::map<const Entity*, Vec2> positions;
+    for (const Ref<Entity>& enemy : LivingEnemies()) {
+        positions[enemy.Get()] = enemy->Position();
+        const Vec2 toHero = here - enemy->Position();
+        if (Length(toHero) > CHARGE_LOOKOUT || Length(toHero) < 1e-3f) continue;
+        const Ref<Animator>& animator = enemy->EntityAnimator();
+        const bool windingUp = animator && (animator->GetBool(WINDING_UP) || animator->GetBool(CHARGING));
+        const auto before = _enemyPositions.find(enemy.Get());
+        const Vec2 velocity =
+            before == _enemyPositions.end() ? Vec2(0) : (enemy->Position() - before->second) / Driver::FRAME_SECONDS;
+        const bool rushing = enemy->IsDashed() && Length(velocity) > CHARGE_SPEED &&
+                             glm::dot(Normalized(velocity), Normalized(toHero)) > CHARGE_AIM;
+        if (!windingUp && !rushing) continue;
+        const Vec2 way = rushing ? Normalized(velocity) : Normalized(toHero);
+        const Vec2 across(-way.y, way.x);
+        aside = glm::dot(across, toHero) >= 0 ? across : -across;
+        soonest = 0;
+    }
+    _enemyPositions = std::move(positions);
+    if (aside) return aside;
     for (const Ref<BaseProyectile>& shot :
          PoolManager::Instance->GetObject().GetComponentsInChildren<BaseProyectile>()) {
         if (!shot->IsInFlight() || shot->ProyectileTeam() != TeamEnum::Enemy) continue;

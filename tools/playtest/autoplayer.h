@@ -75,8 +75,8 @@ private:
     Ref<InteractableObject> WantedPickUp();
     /// Puts the weapon in hand away for the other one.
     void SwapWeapons();
-    /// Steps aside from a shot that would hit, if there is one.
-    std::optional<Vec2> Dodge() const;
+    /// Steps aside from a shot that would hit, or from an enemy charging at the player, if there is one.
+    std::optional<Vec2> Dodge();
     /// Along the navigation mesh.
     Vec2 WayTo(Vec2 target);
     void PlanLevel();
@@ -117,6 +117,8 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    /// Where each living enemy stood the frame before, to see who rushes at the player.
+    std::map<const Entity*, Vec2> _enemyPositions;
     /// The enemy fought, its health when last hurt, and since when it has not been.
     const Entity* _target = nullptr;
     int _targetHealth = 0;
