@@ -599,17 +599,24 @@ void Autoplayer::Fight(const Entity& target) {
     if (distance > (melee ? MELEE_REACH : RANGED_REACH)) {
         _intent.move = WayTo(target.Position());
     } else if (!melee && distance < RANGED_TOO_CLOSE) {
-        _intent.move = Normalized(here - target.Position());
+        // Backing off round it, not straight into a corner.
+        const Vec2 away = Normalized(here - target.Position());
+        _intent.move = Normalized(away + Rotated(away, 90.0f) * 0.8f);
     }
-    const int health = target.GetHealthSystem()->Health();
+    // Health and shield: a blow on either is harm.
+    const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
     if (&target != _target || health < _targetHealth) {
         _target = &target;
         _targetHealth = health;
         _targetHurtAt = Seconds();
-    } else if (const float unhurt = Seconds() - _targetHurtAt; unhurt > UNHURT_SECONDS && distance > 0.1f) {
+    } else if (health > _targetHealth) {
+        // A shield that grows back.
+        _targetHealth = health;
+    } else if (const float unhurt = Seconds() - _targetHurtAt;
+               unhurt > UNHURT_SECONDS && distance > 0.1f && (melee || distance >= RANGED_TOO_CLOSE)) {
         const float way = static_cast<int>(unhurt / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f;
-        _intent.move = Normalized(Rotated(Normalized(target.Position() - here), way) +
-                                  Normalized(target.Position() - here) * (melee ? 0.5f : 0.2f));
+        const Vec2 toTarget = Normalized(target.Position() - here);
+        _intent.move = Normalized(Rotated(toTarget, way) + toTarget * (melee ? 0.5f : 0.0f));
     }
     _intent.attack = true;
 }
