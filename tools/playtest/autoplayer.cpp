@@ -76,6 +76,8 @@ constexpr float SIGHT = 14;
 constexpr float MELEE_REACH = 1.1f;
 constexpr float RANGED_REACH = 4.5f;
 constexpr float RANGED_TOO_CLOSE = 2.2f;
+constexpr float BOSS_RANGED_REACH = 6;
+constexpr float BOSS_TOO_CLOSE = 3.5f;
 /// An enemy attacked this long without harm, behind another one's shield or a wall, is circled round for a clear line,
 /// a way each this long.
 constexpr float UNHURT_SECONDS = 3;
@@ -596,12 +598,18 @@ void Autoplayer::Fight(const Entity& target) {
     }
     const Vec2 here = Hero()->Position();
     const float distance = Distance(target.Position(), here);
-    if (distance > (melee ? MELEE_REACH : RANGED_REACH)) {
+    // A boss is shot from further off, on the move, out of the reach of its blows.
+    const bool boss = IsBoss(target);
+    const float tooClose = boss ? BOSS_TOO_CLOSE : RANGED_TOO_CLOSE;
+    const Vec2 away = distance > 1e-3f ? Normalized(here - target.Position()) : Vec2(1, 0);
+    const Vec2 round = Rotated(away, static_cast<int>(Seconds() / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f);
+    if (distance > (melee ? MELEE_REACH : boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
         _intent.move = WayTo(target.Position());
-    } else if (!melee && distance < RANGED_TOO_CLOSE) {
+    } else if (!melee && distance < tooClose) {
         // Backing off round it, not straight into a corner.
-        const Vec2 away = Normalized(here - target.Position());
-        _intent.move = Normalized(away + Rotated(away, 90.0f) * 0.8f);
+        _intent.move = Normalized(away + round * 0.8f);
+    } else if (!melee && boss) {
+        _intent.move = round;
     }
     // Health and shield: a blow on either is harm.
     const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
