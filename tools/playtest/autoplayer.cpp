@@ -78,6 +78,7 @@ constexpr float RANGED_REACH = 4.5f;
 constexpr float RANGED_TOO_CLOSE = 2.2f;
 constexpr float BOSS_RANGED_REACH = 6;
 constexpr float BOSS_TOO_CLOSE = 3.5f;
+constexpr float BACK_OFF_SECONDS = 0.8f;
 /// An enemy attacked this long without harm, behind another one's shield or a wall, is circled round for a clear line,
 /// a way each this long.
 constexpr float UNHURT_SECONDS = 3;
@@ -370,6 +371,9 @@ void Autoplayer::InDungeon() {
     const Vec2 here = Hero()->Position();
     const std::vector<Ref<Entity>> enemies = LivingEnemies();
     Observe(enemies);
+    const int heroHealth = HeroHealth()->Health() + HeroHealth()->Shield();
+    if (heroHealth < _heroHealth) _heroHurtAt = Seconds();
+    _heroHealth = heroHealth;
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
@@ -610,6 +614,9 @@ void Autoplayer::Fight(const Entity& target) {
         _intent.move = Normalized(away + round * 0.8f);
     } else if (!melee && boss) {
         _intent.move = round;
+    } else if (melee && boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS) {
+        // Hit back at close quarters, a player steps out of its reach for a moment before going in again.
+        _intent.move = Normalized(away + round * 0.8f);
     }
     // Health and shield: a blow on either is harm.
     const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();

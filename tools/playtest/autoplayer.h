@@ -117,6 +117,9 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    /// The player's health and shield last frame, and when they last went down.
+    int _heroHealth = 0;
+    float _heroHurtAt = -100;
     /// Where each living enemy stood the frame before, to see who rushes at the player.
     std::map<const Entity*, Vec2> _enemyPositions;
     /// The enemy fought, its health when last hurt, and since when it has not been.
