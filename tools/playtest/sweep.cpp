@@ -92,6 +92,8 @@ std::map<std::string, std::set<std::string>> Catalogue() {
         for (const EntityProfileSO* boss : phase.BossesProfiles()) all["bosses"].insert(boss->AssetPath());
     }
     for (const std::string& file : Assets::ListFiles("rooms")) {
+        // What the rooms are built from, which is no room itself.
+        if (file == "rooms/legends") continue;
         for (const DataNode& room : Assets::Node(file).Entries()) all["rooms"].insert(room.Key());
     }
     for (const AchievementDefinition& achievement :
