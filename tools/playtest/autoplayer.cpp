@@ -16,23 +16,30 @@
 #include "dungeon/loot/potion_so.h"
 #include "dungeon/pickups/interactable_chest.h"
 #include "dungeon/pickups/interactable_potion.h"
+#include "dungeon/pickups/interactable_weapon.h"
 #include "dungeon/props/on_trigger_action.h"
 #include "dungeon/rooms/detection_room.h"
+#include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
 #include "entities/player/player_mana_system.h"
+#include "entities/profile/entity_profile.h"
+#include "entities/profile/entity_profile_so.h"
 #include "entities/projectiles/base_proyectile.h"
+#include "entities/weapons/distance_weapon_so.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
 #include "game_state.h"
+#include "platform/animation/animator.h"
 #include "platform/core/enum.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
@@ -48,6 +55,7 @@ namespace {
 using GameState::FamilyOf;
 using GameState::Hero;
 using GameState::HeroHealth;
+using GameState::IsBoss;
 using GameState::IsRunning;
 using GameState::LivingEnemies;
 
@@ -68,12 +76,30 @@ constexpr float SIGHT = 14;
 constexpr float MELEE_REACH = 1.1f;
 constexpr float RANGED_REACH = 4.5f;
 constexpr float RANGED_TOO_CLOSE = 2.2f;
+constexpr float BOSS_RANGED_REACH = 6;
+constexpr float BOSS_TOO_CLOSE = 3.5f;
+constexpr float BACK_OFF_SECONDS = 0.8f;
+/// An enemy attacked this long without harm, behind another one's shield or a wall, is circled round for a clear line,
+/// a way each this long.
+constexpr float UNHURT_SECONDS = 3;
+constexpr float CIRCLING_SECONDS = 2;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
-/// A potion within this reach is fetched once health, shield or mana is below this share.
-constexpr float POTION_REACH = 7;
-constexpr float POTION_WANTED_BELOW = 0.6f;
+/// An enemy dashing faster than this, from within this reach and aimed this straight at the player, is stepped away
+/// from across its way.
+constexpr float CHARGE_SPEED = 8;
+constexpr float CHARGE_LOOKOUT = 7;
+constexpr float CHARGE_AIM = 0.8f;
+/// What a charger's animator shows while it winds up and runs.
+constexpr std::string_view WINDING_UP = "IsPreparingCharging";
+constexpr std::string_view CHARGING = "IsCharging";
+/// A potion within this reach is fetched once health, shield or mana is below this share, and a weapon lying within it
+/// is taken when it does this much more harm a second than the one in hand. Whatever lies on the floor is gone on the
+/// next level, so a player takes it with the room cleared.
+constexpr float POTION_REACH = 10;
+constexpr float BETTER_WEAPON = 1.1f;
+constexpr float POTION_WANTED_BELOW = 0.8f;
 constexpr float MAX_FETCH_SECONDS = 4;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
@@ -102,6 +128,13 @@ bool PressOn(Driver& driver) {
         if (const Ref<Object> button = Driver::FindButton(name); button && driver.Click(*button)) return true;
     }
     return false;
+}
+
+/// What a weapon does to one enemy in a second, as a player would judge it from its stats.
+float HarmPerSecond(const WeaponObject& weapon) {
+    const auto* ranged = weapon.StatsAs<DistanceWeaponSO>();
+    const int shots = std::max(1, (ranged ? ranged->maxProjectile : 1) + weapon.GetRarityChanges().addProjectiles);
+    return static_cast<float>((weapon.Damage() + weapon.DamageIncreaser()) * shots) / std::max(weapon.FireRate(), 0.1f);
 }
 
 uint64_t Fnv(uint64_t hash, std::string_view text) {
@@ -139,6 +172,12 @@ bool Autoplayer::PlayUntil(const std::function<bool()>& stop) {
 
 void Autoplayer::Step() {
     if (_completionsAtStart < 0) _completionsAtStart = CompletedGames();
+    if (_achievementsAtStart.empty() && AchievementManager::Instance &&
+        AchievementManager::Instance->IsDictionaryCreated()) {
+        for (const AchievementContainer& achievement : AchievementManager::Instance->GetAchievementDictionary()) {
+            _achievementsAtStart[achievement.AchievementId()] = achievement.Data().currentValue;
+        }
+    }
     _intent = {};
     const std::string& scene = Scenes::ActiveName();
     if (scene != _scene) {
@@ -277,9 +316,11 @@ void Autoplayer::InDungeon() {
         return;
     }
     if (HeroHealth() && HeroHealth()->IsDead()) {
+        if (!std::exchange(_wasDead, true)) NoteDeath(LivingEnemies());
         Died();
         return;
     }
+    _wasDead = false;
     if (std::exchange(_reviveAsked, false)) ++_revives;
     if (HandleWindows()) return;
     if (!IsRunning() || !Hero()) {
@@ -302,12 +343,23 @@ void Autoplayer::InDungeon() {
         for (const Ref<Object>& enemy : detection->Enemies()) _bossesInSight.insert(FamilyOf(*enemy));
         if (detection->RoomCompleted() && !_bossesInSight.empty()) {
             _bosses.insert(_bossesInSight.begin(), _bossesInSight.end());
+            if (_bossFightSince >= 0) {
+                _bossFights.push_back(
+                    {fmt::format("{}", fmt::join(_bossesInSight, "+")), Seconds() - _bossFightSince, true});
+                std::cerr << fmt::format("{} beaten in {:.0f} s\n", _bossFights.back().boss,
+                                         _bossFights.back().seconds);
+                _bossFightSince = -1;
+            }
             _bossesInSight.clear();
         }
     }
 
     const Vec2 here = Hero()->Position();
     const std::vector<Ref<Entity>> enemies = LivingEnemies();
+    Observe(enemies);
+    const int heroHealth = HeroHealth()->Health() + HeroHealth()->Shield();
+    if (heroHealth < _heroHealth) _heroHurtAt = Seconds();
+    _heroHealth = heroHealth;
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
@@ -342,11 +394,11 @@ void Autoplayer::InDungeon() {
         return;
     } else if (nearest) {
         Fight(*nearest);
-    } else if (const Ref<InteractablePotion> potion = WantedPotion()) {
-        if (Distance(here, potion->Position()) < ARRIVAL_DISTANCE) {
+    } else if (const Ref<InteractableObject> pickUp = WantedPickUp()) {
+        if (Distance(here, pickUp->Position()) < ARRIVAL_DISTANCE) {
             _intent.interact = true;
         } else {
-            _intent.move = WayTo(potion->Position());
+            _intent.move = WayTo(pickUp->Position());
         }
     } else if (_nextWaypoint < _waypoints.size()) {
         const Waypoint& waypoint = _waypoints[_nextWaypoint];
@@ -371,6 +423,58 @@ void Autoplayer::InDungeon() {
         _unstickUntil = Seconds() + UNSTICK_SECONDS;
         _stuckSince = Seconds();
     }
+}
+
+void Autoplayer::Observe(const std::vector<Ref<Entity>>& enemies) {
+    const auto note = [this](std::string_view kind, const Record* record) {
+        if (record) _occurred[std::string(kind)].insert(record->AssetPath());
+    };
+    const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
+    for (const WeaponObjectPtr* weapon : {&gun->GetWeaponObject(), &gun->InactiveWeaponObject()}) {
+        if (*weapon) note("weapons", (*weapon)->Stats());
+    }
+    for (const Ref<InteractableWeapon>& floor : Scenes::FindComponents<InteractableWeapon>()) {
+        if (floor->GetObject().IsActive() && floor->GetWeaponObject())
+            note("weapons", floor->GetWeaponObject()->Stats());
+    }
+    for (const BuffSO* buff : Hero()->GetComponent<BuffableEntity>()->GetBuffSOList()) note("buffs", buff);
+    for (const Ref<BuffCard>& card : Scenes::FindComponents<BuffCard>()) note("buffs", card->GetBuffSO());
+    const Vec2 here = Hero()->Position();
+    bool bossInSight = false;
+    for (const Ref<Entity>& enemy : enemies) {
+        const auto profile = enemy->GetComponent<EntityProfile>();
+        if (!profile) continue;
+        const bool boss = IsBoss(*enemy);
+        note(boss ? "bosses" : "enemies", profile->GetEntityProfileSO());
+        bossInSight |= boss && Distance(enemy->Position(), here) < SIGHT;
+    }
+    // A boss fight runs from the boss's first showing to its room's completion.
+    if (bossInSight && _bossFightSince < 0 && IsRunning()) _bossFightSince = Seconds();
+}
+
+void Autoplayer::NoteDeath(const std::vector<Ref<Entity>>& enemies) {
+    Death death{.seconds = Seconds()};
+    if (DungeonPhaseManager::Instance && GameManager::Instance) {
+        death.where = fmt::format("{} level {}", EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()),
+                                  GameManager::Instance->CurrentTimesToChangePhase());
+    }
+    const Vec2 here = Hero() ? Hero()->Position() : Vec2(0);
+    for (const Ref<Entity>& enemy : enemies) {
+        if (Distance(enemy->Position(), here) >= SIGHT) continue;
+        if (IsBoss(*enemy)) {
+            death.boss = FamilyOf(enemy->GetObject());
+        } else {
+            death.near.insert(FamilyOf(enemy->GetObject()));
+        }
+    }
+    if (_bossFightSince >= 0) {
+        _bossFights.push_back({death.boss.empty() ? "unknown" : death.boss, Seconds() - _bossFightSince, false});
+        _bossFightSince = -1;
+    }
+    std::cerr << fmt::format("the player fell at {:.0f} s in {}{}{}\n", death.seconds, death.where,
+                             death.boss.empty() ? "" : " fighting " + death.boss,
+                             death.near.empty() ? "" : fmt::format(" near {}", fmt::join(death.near, ", ")));
+    _deaths.push_back(std::move(death));
 }
 
 bool Autoplayer::WalkTo(Vec2 place, float maxSeconds) {
@@ -417,9 +521,10 @@ void Autoplayer::InSummary() {
     }
 }
 
-Ref<InteractablePotion> Autoplayer::WantedPotion() {
+Ref<InteractableObject> Autoplayer::WantedPickUp() {
+    Player& player = *GameManager::Instance->GetPlayer();
     const HealthSystem& health = *HeroHealth();
-    const PlayerManaSystem& mana = *GameManager::Instance->GetPlayer()->ManaSystem();
+    const PlayerManaSystem& mana = *player.ManaSystem();
     const auto isWanted = [&](BasicStatEnum stat) {
         switch (stat) {
             case BasicStatEnum::Health: return health.IsLessThanPercentage(POTION_WANTED_BELOW);
@@ -428,15 +533,32 @@ Ref<InteractablePotion> Autoplayer::WantedPotion() {
         }
         return false;
     };
+    const auto gun = player.GetComponent<PlayerGunBehaviour>();
+    const float inHand = gun->GetWeaponObject() ? HarmPerSecond(*gun->GetWeaponObject()) : 0;
     const Vec2 here = Hero()->Position();
-    Ref<InteractablePotion> nearest;
-    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
-        const float distance = Distance(potion->Position(), here);
-        if (distance < POTION_REACH && potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType()) &&
-            !_unreachable.contains(potion.Get()) && potion->CanBeSelected(*GameManager::Instance->GetPlayer()) &&
-            (!nearest || distance < Distance(nearest->Position(), here))) {
-            nearest = std::move(potion);
+    Ref<InteractableObject> nearest;
+    const auto consider = [&](Ref<InteractableObject> pickUp, bool wanted) {
+        const float distance = Distance(pickUp->Position(), here);
+        if (wanted && distance < POTION_REACH && !_unreachable.contains(pickUp.Get()) &&
+            pickUp->CanBeSelected(player) && (!nearest || distance < Distance(nearest->Position(), here))) {
+            nearest = std::move(pickUp);
         }
+    };
+    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
+        const bool wanted = potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType());
+        consider(std::move(potion), wanted);
+    }
+    for (Ref<InteractableWeapon>& weapon : Scenes::FindComponents<InteractableWeapon>()) {
+        const bool wanted = weapon->GetObject().IsActive() && weapon->GetWeaponObject() &&
+                            weapon->GetWeaponObject()->HasStats() &&
+                            HarmPerSecond(*weapon->GetWeaponObject()) > inHand * BETTER_WEAPON;
+        consider(std::move(weapon), wanted);
+    }
+    // Taken, a weapon takes the place of the one in hand: the weaker of the two carried goes.
+    if (nearest && nearest->GetComponent<InteractableWeapon>() && gun->HasInactiveWeapon() &&
+        Distance(nearest->Position(), here) < ARRIVAL_DISTANCE * 2 &&
+        HarmPerSecond(*gun->InactiveWeaponObject()) < inHand) {
+        SwapWeapons();
     }
     // One that lies where the player cannot stand, against a wall, is given up.
     if (nearest.Get() != _fetching) {
@@ -449,6 +571,16 @@ Ref<InteractablePotion> Autoplayer::WantedPotion() {
     return nearest;
 }
 
+void Autoplayer::SwapWeapons() {
+    if (_driver.IsPhone()) {
+        if (const Ref<Object> swap = Scenes::FindNamed("SwapButton")) _driver.Click(*swap);
+    } else {
+        _driver.SetPadButton(PadButton::North, true);
+        _driver.Frame();
+        _driver.SetPadButton(PadButton::North, false);
+    }
+}
+
 void Autoplayer::Fight(const Entity& target) {
     const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
     const WeaponObjectPtr& weapon = gun->GetWeaponObject();
@@ -458,28 +590,69 @@ void Autoplayer::Fight(const Entity& target) {
     if (!melee && mana && !mana->HasEnoughMana(weapon->ManaToUse()) && gun->HasInactiveWeapon() &&
         _driver.FrameCount() % 60 == 0) {
         _intent.interact = false;
-        if (_driver.IsPhone()) {
-            if (const Ref<Object> swap = Scenes::FindNamed("SwapButton")) _driver.Click(*swap);
-        } else {
-            _driver.SetPadButton(PadButton::North, true);
-            _driver.Frame();
-            _driver.SetPadButton(PadButton::North, false);
-        }
+        SwapWeapons();
     }
     const Vec2 here = Hero()->Position();
     const float distance = Distance(target.Position(), here);
-    if (distance > (melee ? MELEE_REACH : RANGED_REACH)) {
+    // A boss is shot from further off, on the move, out of the reach of its blows.
+    const bool boss = IsBoss(target);
+    const float tooClose = boss ? BOSS_TOO_CLOSE : RANGED_TOO_CLOSE;
+    const Vec2 away = distance > 1e-3f ? Normalized(here - target.Position()) : Vec2(1, 0);
+    const Vec2 round = Rotated(away, static_cast<int>(Seconds() / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f);
+    if (distance > (melee ? MELEE_REACH : boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
         _intent.move = WayTo(target.Position());
-    } else if (!melee && distance < RANGED_TOO_CLOSE) {
-        _intent.move = Normalized(here - target.Position());
+    } else if (!melee && distance < tooClose) {
+        // Backing off round it, not straight into a corner.
+        _intent.move = Normalized(away + round * 0.8f);
+    } else if (!melee && boss) {
+        _intent.move = round;
+    } else if (melee && boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS) {
+        // Hit back at close quarters, a player steps out of its reach for a moment before going in again.
+        _intent.move = Normalized(away + round * 0.8f);
+    }
+    // Health and shield: a blow on either is harm.
+    const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
+    if (&target != _target || health < _targetHealth) {
+        _target = &target;
+        _targetHealth = health;
+        _targetHurtAt = Seconds();
+    } else if (health > _targetHealth) {
+        // A shield that grows back.
+        _targetHealth = health;
+    } else if (const float unhurt = Seconds() - _targetHurtAt;
+               unhurt > UNHURT_SECONDS && distance > 0.1f && (melee || distance >= RANGED_TOO_CLOSE)) {
+        const float way = static_cast<int>(unhurt / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f;
+        const Vec2 toTarget = Normalized(target.Position() - here);
+        _intent.move = Normalized(Rotated(toTarget, way) + toTarget * (melee ? 0.5f : 0.0f));
     }
     _intent.attack = true;
 }
 
-std::optional<Vec2> Autoplayer::Dodge() const {
+std::optional<Vec2> Autoplayer::Dodge() {
     const Vec2 here = Hero()->Position();
     std::optional<Vec2> aside;
     float soonest = DODGE_LOOKAHEAD;
+    // A charge is seen in its wind-up, and by how fast an enemy comes on: the player steps across its way.
+    std::map<const Entity*, Vec2> positions;
+    for (const Ref<Entity>& enemy : LivingEnemies()) {
+        positions[enemy.Get()] = enemy->Position();
+        const Vec2 toHero = here - enemy->Position();
+        if (Length(toHero) > CHARGE_LOOKOUT || Length(toHero) < 1e-3f) continue;
+        const Ref<Animator>& animator = enemy->EntityAnimator();
+        const bool windingUp = animator && (animator->GetBool(WINDING_UP) || animator->GetBool(CHARGING));
+        const auto before = _enemyPositions.find(enemy.Get());
+        const Vec2 velocity =
+            before == _enemyPositions.end() ? Vec2(0) : (enemy->Position() - before->second) / Driver::FRAME_SECONDS;
+        const bool rushing = enemy->IsDashed() && Length(velocity) > CHARGE_SPEED &&
+                             glm::dot(Normalized(velocity), Normalized(toHero)) > CHARGE_AIM;
+        if (!windingUp && !rushing) continue;
+        const Vec2 way = rushing ? Normalized(velocity) : Normalized(toHero);
+        const Vec2 across(-way.y, way.x);
+        aside = glm::dot(across, toHero) >= 0 ? across : -across;
+        soonest = 0;
+    }
+    _enemyPositions = std::move(positions);
+    if (aside) return aside;
     for (const Ref<BaseProyectile>& shot :
          PoolManager::Instance->GetObject().GetComponentsInChildren<BaseProyectile>()) {
         if (!shot->IsInFlight() || shot->ProyectileTeam() != TeamEnum::Enemy) continue;
@@ -507,11 +680,17 @@ void Autoplayer::PlanLevel() {
     _nextWaypoint = 0;
     _unreachable.clear();
     _bossesInSight.clear();
+    _bossFightSince = -1;
     const GeneratedLevel& level = Scenes::FindComponent<LevelGenerator>()->Level();
     const RoomInstance* spawn = nullptr;
     const RoomInstance* end = nullptr;
     std::vector<const RoomInstance*> goals;
     for (const Ref<RoomInstance>& room : level.rooms) {
+        // Named "Display name (template)" by the builder.
+        const std::string& name = room->GetObject().Name();
+        if (const size_t open = name.rfind(" ("); open != std::string::npos && name.ends_with(')')) {
+            _occurred["rooms"].insert(name.substr(open + 2, name.size() - open - 3));
+        }
         if (room->DisplayName() == "Spawn") spawn = room.Get();
         if (room->DisplayName() == "End") end = room.Get();
         if (room->DisplayName().starts_with("Chest")) goals.push_back(room.Get());
@@ -601,6 +780,14 @@ std::string Autoplayer::Whereabouts() const {
     }
     if (Object* hero = Hero()) {
         where += fmt::format(", player at ({:.1f}, {:.1f})", hero->Position().x, hero->Position().y);
+        where += fmt::format(" with health {} and shield {}", HeroHealth()->Health(), HeroHealth()->Shield());
+        const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
+        for (const WeaponObjectPtr* weapon : {&gun->GetWeaponObject(), &gun->InactiveWeaponObject()}) {
+            if (*weapon && (*weapon)->Stats()) {
+                where +=
+                    fmt::format(", {} {}", EnumName((*weapon)->GetWeaponRarityType()), (*weapon)->Stats()->AssetName());
+            }
+        }
         if (GameManager::Instance->GameLogicStopped()) where += ", game frozen";
     }
     if (_nextWaypoint < _waypoints.size()) {
@@ -609,6 +796,13 @@ std::string Autoplayer::Whereabouts() const {
                         _waypoints[_nextWaypoint].position.x, _waypoints[_nextWaypoint].position.y);
     }
     where += fmt::format(", {} enemies alive", _aliveEnemies);
+    if (Hero()) {
+        for (const Ref<Entity>& enemy : LivingEnemies()) {
+            where += fmt::format(", {} at ({:.1f}, {:.1f}) with {}{}", FamilyOf(enemy->GetObject()),
+                                 enemy->Position().x, enemy->Position().y, enemy->GetHealthSystem()->Health(),
+                                 enemy->GetHealthSystem()->Invulnerable() ? " behind a shield" : "");
+        }
+    }
     const std::vector<std::string> buttons = Driver::ButtonNames();
     if (!buttons.empty()) where += fmt::format(", buttons shown: {}", fmt::join(buttons, ", "));
     return where;
@@ -635,6 +829,28 @@ std::string Autoplayer::Summary() const {
     summary["frames"] = _driver.FrameCount();
     summary["errors"] = _driver.Errors().size();
     summary["digest"] = fmt::format("{:016x}", hash);
+    summary["seconds"] = std::round(Seconds());
+    for (const Death& death : _deaths) {
+        summary["deaths"].push_back({{"where", death.where},
+                                     {"boss", death.boss},
+                                     {"near", death.near},
+                                     {"seconds", std::round(death.seconds)}});
+    }
+    for (const BossFight& fight : _bossFights) {
+        summary["boss_fights"].push_back(
+            {{"boss", fight.boss}, {"seconds", std::round(fight.seconds)}, {"won", fight.won}});
+    }
+    summary["occurred"] = _occurred;
+    if (AchievementManager::Instance && AchievementManager::Instance->IsDictionaryCreated()) {
+        std::vector<std::string> advanced;
+        for (const AchievementContainer& achievement : AchievementManager::Instance->GetAchievementDictionary()) {
+            const auto before = _achievementsAtStart.find(achievement.AchievementId());
+            if (achievement.Data().currentValue > (before == _achievementsAtStart.end() ? 0 : before->second)) {
+                advanced.push_back(achievement.AchievementId());
+            }
+        }
+        summary["achievements"] = advanced;
+    }
     return summary.dump();
 }
 

@@ -15,6 +15,7 @@ namespace duskar {
 
 class Driver;
 class Entity;
+class InteractableObject;
 class InteractablePotion;
 class NavAgent;
 class RoomInstance;
@@ -77,10 +78,12 @@ private:
     /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
     bool AnswerWindow();
     void Fight(const Entity& target);
-    /// The nearest potion worth fetching, if the player needs one.
-    Ref<InteractablePotion> WantedPotion();
-    /// Steps aside from a shot that would hit, if there is one.
-    std::optional<Vec2> Dodge() const;
+    /// The nearest pick-up worth fetching: a potion that the player needs, or a weapon better than the one in hand.
+    Ref<InteractableObject> WantedPickUp();
+    /// Puts the weapon in hand away for the other one.
+    void SwapWeapons();
+    /// Steps aside from a shot that would hit, or from an enemy charging at the player, if there is one.
+    std::optional<Vec2> Dodge();
     /// Along the navigation mesh.
     Vec2 WayTo(Vec2 target);
     void PlanLevel();
@@ -88,6 +91,10 @@ private:
     void ReleaseControls();
     void TopUp();
     void NoteProgress() { _lastProgress = Seconds(); }
+    /// Notes what this frame of a level shows: weapons, buffs, enemies, bosses and the start and end of a boss fight.
+    void Observe(const std::vector<Ref<Entity>>& enemies);
+    /// Where the player fell, and who stood near.
+    void NoteDeath(const std::vector<Ref<Entity>>& enemies);
     float Seconds() const;
 
     Driver& _driver;
@@ -117,14 +124,44 @@ private:
     float _unstickUntil = 0;
     Vec2 _unstickDirection{0};
     int _aliveEnemies = 0;
+    /// The player's health and shield last frame, and when they last went down.
+    int _heroHealth = 0;
+    float _heroHurtAt = -100;
+    /// Where each living enemy stood the frame before, to see who rushes at the player.
+    std::map<const Entity*, Vec2> _enemyPositions;
+    /// The enemy fought, its health when last hurt, and since when it has not been.
+    const Entity* _target = nullptr;
+    int _targetHealth = 0;
+    float _targetHurtAt = 0;
     /// The least health that each living enemy has had.
     std::map<const Entity*, int> _lowestHealth;
-    const InteractablePotion* _fetching = nullptr;
+    const InteractableObject* _fetching = nullptr;
     float _fetchingSince = 0;
-    /// Potions of this level given up. Pooled ones come back as others only on a later level.
-    std::set<const InteractablePotion*> _unreachable;
+    /// Pick-ups of this level given up. Pooled ones come back as others only on a later level.
+    std::set<const InteractableObject*> _unreachable;
 
     int _levels = 0;
+    /// What the run has met, by record: weapons held or lying on the floor, buffs offered or held, enemies, bosses
+    /// and room templates.
+    std::map<std::string, std::set<std::string>> _occurred;
+    /// The achievements' progress when the run began, by id.
+    std::map<std::string, int> _achievementsAtStart;
+    struct BossFight {
+        std::string boss;
+        float seconds = 0;
+        bool won = false;
+    };
+    std::vector<BossFight> _bossFights;
+    /// Since when the boss of this level has been fought; negative while none is.
+    float _bossFightSince = -1;
+    struct Death {
+        std::string where;
+        std::string boss;
+        std::set<std::string> near;
+        float seconds = 0;
+    };
+    std::vector<Death> _deaths;
+    bool _wasDead = false;
     std::set<std::string> _bosses;
     std::set<std::string> _bossesInSight;
     int _completionsAtStart = -1;

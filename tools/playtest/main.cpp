@@ -28,6 +28,16 @@ int main(int argc, char** argv) try {
     run->add_flag("--hard", bot.hard, "Start from a record with hard mode unlocked, and take the hard door");
     run->add_flag("--assisted", bot.assisted, "Keep the bot's health and mana topped up");
 
+    duskar::SweepOptions sweep;
+    CLI::App* sweepCommand =
+        command.add_subcommand("sweep", "Runs of the bot at many seeds: how far, boss fight times, what occurred");
+    sweepCommand->add_option("--seeds", sweep.seeds, "Seeds 1 to N")->check(CLI::Range(1, 1000));
+    sweepCommand->add_option("--jobs", sweep.jobs, "Runs at once")->check(CLI::Range(1, 16));
+    sweepCommand->add_option("--platform", sweep.platform, "desktop or phone")
+        ->check(CLI::IsMember({"desktop", "phone"}));
+    sweepCommand->add_flag("--hard", sweep.bot.hard, "Take the hard door");
+    sweepCommand->add_flag("--assisted", sweep.bot.assisted, "Keep the bot's health and mana topped up");
+
     duskar::TourOptions tour;
     CLI::App* tourCommand = withEngineOptions(command.add_subcommand("tour", "Saves a PNG of each screen and phase"));
     tourCommand->add_option("folder", tour.folder, "Where the pictures go")->required()->type_name("DIR");
@@ -41,6 +51,7 @@ int main(int argc, char** argv) try {
     if (bench->parsed()) return duskar::RunBench(options);
     if (check->parsed()) return duskar::RunCheck(options);
     if (run->parsed()) return duskar::RunBot(options, bot);
+    if (sweepCommand->parsed()) return duskar::RunSweep(options, sweep);
     return duskar::RunTour(options, tour);
 } catch (const std::exception& exception) {
     std::cerr << "duskar-playtest: " << exception.what() << '\n';

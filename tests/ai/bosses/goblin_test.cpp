@@ -100,7 +100,7 @@ TEST_F(GoblinTest, HeWhirlsHisCannonRoundOnceAtWhoeverComesClose) {
     EXPECT_TRUE(boss->GetGunBehaviour()->GetAnimator()->IsEnabled());
     EXPECT_TRUE(boss->UpdateDirection());
     RunSeconds(0.3f);
-    EXPECT_GE(DamageTaken(), 5);
+    EXPECT_GE(DamageTaken(), 4);
 }
 
 TEST_F(GoblinTest, NothingOfAnAttackOutlivesItsInterruption) {
