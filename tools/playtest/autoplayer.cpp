@@ -358,8 +358,8 @@ void Autoplayer::InDungeon() {
     const std::vector<Ref<Entity>> enemies = LivingEnemies();
     Observe(enemies);
     const int heroHealth = HeroHealth()->Health() + HeroHealth()->Shield();
-    if (heroHealth < _heroHealth) _heroHurtAt = Seconds();
-    _heroHealth = heroHealth;
+    const int previousHealth = std::exchange(_heroHealth, heroHealth);
+    if (heroHealth < previousHealth) _heroHurtAt = Seconds();
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
@@ -388,8 +388,7 @@ void Autoplayer::InDungeon() {
 
     if (nearest && _lettingDie) {
         // Goes to meet the blows, without a blow of its own. Each one taken is progress.
-        const int health = HeroHealth()->Health() + HeroHealth()->Shield();
-        if (health < std::exchange(_heroHealth, health)) NoteProgress();
+        if (heroHealth < previousHealth) NoteProgress();
         if (Distance(here, nearest->Position()) > MELEE_REACH) _intent.move = WayTo(nearest->Position());
         return;
     } else if (nearest) {

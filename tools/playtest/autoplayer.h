@@ -177,8 +177,6 @@ private:
     bool _completed = false;
     bool _dead = false;
     bool _lettingDie = false;
-    /// Health and shield while letting die, as last seen.
-    int _heroHealth = 0;
     int _revives = 0;
     bool _finished = false;
     std::string _stall;
