@@ -52,6 +52,12 @@
 namespace duskar {
 namespace {
 
+/// The entry of that enemy, in a list kept from the frame before.
+template <class Value>
+auto FindOf(const std::vector<std::pair<Ref<Entity>, Value>>& entries, const Ref<Entity>& enemy) {
+    return std::ranges::find_if(entries, [&](const auto& entry) { return entry.first == enemy; });
+}
+
 using GameState::FamilyOf;
 using GameState::Hero;
 using GameState::HeroHealth;
@@ -364,12 +370,12 @@ void Autoplayer::InDungeon() {
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
     // stall. Its shield comes back, and is not counted.
-    std::map<const Entity*, int> lowestHealth;
+    std::vector<std::pair<Ref<Entity>, int>> lowestHealth;
     for (const Ref<Entity>& enemy : enemies) {
         const int health = enemy->GetHealthSystem()->Health();
-        const auto before = _lowestHealth.find(enemy.Get());
+        const auto before = FindOf(_lowestHealth, enemy);
         if (before != _lowestHealth.end() && health < before->second) NoteProgress();
-        lowestHealth[enemy.Get()] = before == _lowestHealth.end() ? health : std::min(health, before->second);
+        lowestHealth.emplace_back(enemy, before == _lowestHealth.end() ? health : std::min(health, before->second));
     }
     _lowestHealth = std::move(lowestHealth);
     // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
@@ -538,7 +544,7 @@ Ref<InteractableObject> Autoplayer::WantedPickUp() {
     Ref<InteractableObject> nearest;
     const auto consider = [&](Ref<InteractableObject> pickUp, bool wanted) {
         const float distance = Distance(pickUp->Position(), here);
-        if (wanted && distance < POTION_REACH && !_unreachable.contains(pickUp.Get()) &&
+        if (wanted && distance < POTION_REACH && std::ranges::find(_unreachable, pickUp) == _unreachable.end() &&
             pickUp->CanBeSelected(player) && (!nearest || distance < Distance(nearest->Position(), here))) {
             nearest = std::move(pickUp);
         }
@@ -560,11 +566,11 @@ Ref<InteractableObject> Autoplayer::WantedPickUp() {
         SwapWeapons();
     }
     // One that lies where the player cannot stand, against a wall, is given up.
-    if (nearest.Get() != _fetching) {
-        _fetching = nearest.Get();
+    if (!nearest || nearest != _fetching) {
+        _fetching = nearest;
         _fetchingSince = Seconds();
     } else if (nearest && Seconds() - _fetchingSince > MAX_FETCH_SECONDS) {
-        _unreachable.insert(nearest.Get());
+        _unreachable.push_back(nearest);
         return {};
     }
     return nearest;
@@ -611,8 +617,8 @@ void Autoplayer::Fight(const Entity& target) {
     }
     // Health and shield: a blow on either is harm.
     const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
-    if (&target != _target || health < _targetHealth) {
-        _target = &target;
+    if (_target != &target || health < _targetHealth) {
+        _target = Ref<const Entity>(&target);
         _targetHealth = health;
         _targetHurtAt = Seconds();
     } else if (health > _targetHealth) {
@@ -632,14 +638,14 @@ std::optional<Vec2> Autoplayer::Dodge() {
     std::optional<Vec2> aside;
     float soonest = DODGE_LOOKAHEAD;
     // A charge is seen in its wind-up, and by how fast an enemy comes on: the player steps across its way.
-    std::map<const Entity*, Vec2> positions;
+    std::vector<std::pair<Ref<Entity>, Vec2>> positions;
     for (const Ref<Entity>& enemy : LivingEnemies()) {
-        positions[enemy.Get()] = enemy->Position();
+        positions.emplace_back(enemy, enemy->Position());
         const Vec2 toHero = here - enemy->Position();
         if (Length(toHero) > CHARGE_LOOKOUT || Length(toHero) < 1e-3f) continue;
         const Ref<Animator>& animator = enemy->EntityAnimator();
         const bool windingUp = animator && (animator->GetBool(WINDING_UP) || animator->GetBool(CHARGING));
-        const auto before = _enemyPositions.find(enemy.Get());
+        const auto before = FindOf(_enemyPositions, enemy);
         const Vec2 velocity =
             before == _enemyPositions.end() ? Vec2(0) : (enemy->Position() - before->second) / Driver::FRAME_SECONDS;
         const bool rushing = enemy->IsDashed() && Length(velocity) > CHARGE_SPEED &&

@@ -127,18 +127,19 @@ private:
     /// The player's health and shield last frame, and when they last went down.
     int _heroHealth = 0;
     float _heroHurtAt = -100;
-    /// Where each living enemy stood the frame before, to see who rushes at the player.
-    std::map<const Entity*, Vec2> _enemyPositions;
+    /// Where each living enemy stood the frame before, to see who rushes at the player. Enemies are held by handles,
+    /// never by address: one that dies can leave its address to the next, which would tie the bot's play to the heap.
+    std::vector<std::pair<Ref<Entity>, Vec2>> _enemyPositions;
     /// The enemy fought, its health when last hurt, and since when it has not been.
-    const Entity* _target = nullptr;
+    Ref<const Entity> _target;
     int _targetHealth = 0;
     float _targetHurtAt = 0;
     /// The least health that each living enemy has had.
-    std::map<const Entity*, int> _lowestHealth;
-    const InteractableObject* _fetching = nullptr;
+    std::vector<std::pair<Ref<Entity>, int>> _lowestHealth;
+    Ref<InteractableObject> _fetching;
     float _fetchingSince = 0;
     /// Pick-ups of this level given up. Pooled ones come back as others only on a later level.
-    std::set<const InteractableObject*> _unreachable;
+    std::vector<Ref<InteractableObject>> _unreachable;
 
     int _levels = 0;
     /// What the run has met, by record: weapons held or lying on the floor, buffs offered or held, enemies, bosses
