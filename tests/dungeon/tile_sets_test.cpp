@@ -1,5 +1,7 @@
+#include "dungeon/generation/multiple_rt.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/layout_generator/tile_set.h"
+#include "platform/render/atlas.h"
 #include "platform/render/tiles/tile.h"
 #include "platform/render/tiles/tile_layer.h"
 #include "support/harness.h"
@@ -38,7 +40,10 @@ components:
       - {name: Collideable, components: {TileLayer: {}}}
 )";
 
-using TileSetsTest = EngineTest;
+class TileSetsTest : public EngineTest {
+protected:
+    void RegisterClasses(Registry& registry) override { registry.Add<MultipleRT>(); }
+};
 
 TEST_F(TileSetsTest, EveryPlaceHasAPictureForEveryLook) {
     Assets::Define("test/room", ROOM);
@@ -58,6 +63,24 @@ TEST_F(TileSetsTest, EveryPlaceHasAPictureForEveryLook) {
             }
         }
     }
+}
+
+/// The wall shadows are laid by whatever stands on their cells, so that they join up with what fills the next cell of
+/// their layer, of whatever kind, and only an empty cell breaks them.
+TEST_F(TileSetsTest, AShadowJoinsUpWithWhateverFillsTheNextCell) {
+    Assets::Define("test/other", "{type: MultipleRT, sprites: tiles/shadow}");
+    Assets::Define(
+        "test/either",
+        "{type: MultipleRT, sprites: tiles/plains/floor, rules: [{when: ['3.4'], sprites: tiles/shadow/15}]}");
+    const auto layer =
+        Spawn(
+            "components: {TileLayer: {tiles: {legend: {s: records/tiles/common/shadow, o: test/other, e: test/either},"
+            " rows: ['so  s', '  e  ']}}}")
+            ->GetComponent<TileLayer>();
+    const SpriteSetPtr& shadow = Atlas::GetSet("tiles/shadow");
+    EXPECT_EQ(layer->GetSprite({0, 1}), shadow->Frame(2).get()) << "joined east to a tile of another kind";
+    EXPECT_EQ(layer->GetSprite({4, 1}), shadow->Frame(0).get()) << "alone among empty cells";
+    EXPECT_EQ(layer->GetSprite({2, 0}), shadow->Frame(15).get()) << "the two added kinds hold whatever the cells hold";
 }
 
 }  // namespace
