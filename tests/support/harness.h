@@ -71,7 +71,7 @@ protected:
     /// With the left button, which is a finger on the phone platform.
     void Drag(Vec2 from, Vec2 to);
     Ref<Object> FindObject(std::string_view name);
-    /// Every text on a canvas that is shown, tags and all.
+    /// Every text on a canvas that is shown, tags and all. An empty one shows nothing.
     std::vector<std::string> ShownTexts();
 
     /// Builds an object from the text of a template.

@@ -54,7 +54,9 @@ std::vector<std::string> EngineTest::ShownTexts() {
     std::vector<std::string> texts;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         const auto canvas = text->GetObject().GetComponentInParent<Canvas>();
-        if (text->IsEnabled() && canvas && canvas->IsShown()) texts.push_back(text->GetText());
+        if (text->IsEnabled() && canvas && canvas->IsShown() && !text->GetText().empty()) {
+            texts.push_back(text->GetText());
+        }
     }
     return texts;
 }

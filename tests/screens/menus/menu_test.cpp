@@ -6,6 +6,7 @@
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/slider.h"
@@ -36,6 +37,9 @@ protected:
     }
 
     static OptionsManagerUI& Options() { return *OptionsManagerUI::Instance; }
+    std::string GlyphOf(std::string_view button) {
+        return FindObject(fmt::format("{}/Glyph", button))->GetComponent<Text>()->GetText();
+    }
     static bool IsOnMenu() { return MenuManager::Instance->IsOpen() && !Options().IsOpen(); }
     static Slider& MusicSlider() {
         return *Scenes::FindPath("Options/Layout/Frame/Content/Music/Slider")->GetComponent<Slider>();
@@ -104,7 +108,11 @@ TEST_F(MenuTest, TheOptionsOpenAndCloseByMouseKeyboardAndGamepad) {
     EXPECT_TRUE(IsOnMenu());
 
     RunSeconds(0.5f);
+    EXPECT_EQ(GlyphOf("Buttons/Play"), "");
     Press(PadButton::Down);
+    // On the gamepad, the button in focus shows the pad's button that presses it.
+    EXPECT_EQ(GlyphOf("Buttons/Options"), "<glyph \"Interact\">");
+    EXPECT_EQ(GlyphOf("Buttons/Play"), "");
     Press(PadButton::South);
     ASSERT_TRUE(RunUntil([] { return Options().IsOpen(); }));
     Press(PadButton::East);
