@@ -7,6 +7,7 @@
 #include "dungeon/pickups/player_interaction.h"
 #include "platform/storage/file_writer.h"
 #include "platform/ui/text/text.h"
+#include "progression/achievements/achievement_manager.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 
@@ -116,6 +117,30 @@ TEST_F(PickUpTest, WithBothSlotsFullAFloorWeaponChangesPlacesWithTheHands) {
         EXPECT_EQ(lying.GetWeaponObject(), left);
         ASSERT_TRUE(ShowsPrompt(lying));
         EXPECT_EQ(lying.GetObject().GetComponentInChildren<Text>()->GetText(), left->Stats()->ToString());
+    }
+}
+
+TEST_F(PickUpTest, OnlyALegendaryFromTheLootOfTheFirstPhaseIsAnAchievement) {
+    using enum WeaponRarityType;
+    using Origin = WeaponObject::Origin;
+    const auto& katana = Assets::Load<WeaponBaseSO>("records/weapons/melee/katana");
+    struct Find {
+        DungeonPhase phase;
+        WeaponRarityType rarity;
+        Origin origin;
+        bool earns;
+    };
+    for (const Find& find : {Find{DungeonPhase::Phase_2, Legendary, Origin::Loot, false},
+                             {DungeonPhase::Phase_1, Epic, Origin::Loot, false},
+                             {DungeonPhase::Phase_1, Legendary, Origin::Other, false},
+                             {DungeonPhase::Phase_1, Legendary, Origin::Loot, true}}) {
+        arenaPhase = find.phase;
+        LoadArena();
+        Lay(WeaponObject::Create(&katana, find.rarity, find.origin));
+        Press(Key::E);
+        RunFrames();
+        EXPECT_EQ(AchievementManager::Instance->GetAchievement("EQUIP_LEGENDARY_WEAPON")->IsUnlocked(), find.earns)
+            << EnumName(find.phase) << " " << EnumName(find.rarity) << " " << EnumName(find.origin);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "dungeon/props/on_trigger_action.h"
 #include "dungeon/rooms/detection_room.h"
 #include "entities/health/health_system.h"
+#include "entities/pet/player_pet.h"
 #include "entities/player/player.h"
 #include "entities/profile/entity_profile.h"
 #include "entities/profile/entity_profile_so.h"
@@ -22,6 +23,7 @@
 #include "platform/render/camera/camera.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
+#include "progression/statistics/statistics_manager.h"
 #include "screens/boss/boss_presentation.h"
 #include "support/game/run_test.h"
 
@@ -160,6 +162,42 @@ TEST_F(RunFlowTest, LevelAchievementsTakeEveryPropAndNoHit) {
     StartRun();
     SkipLevel();
     EXPECT_TRUE(IsUnlocked("NO_HIT_PHASE"));
+}
+
+TEST_F(RunFlowTest, TheGamesLastExitRewardsTheWayItWasPlayed) {
+    const auto completions = [] {
+        return StatisticsManager::Instance->GetStatistics(StatisticGroupType::General, "Game_Completed_Total")
+            ->statistic->StatisticCount();
+    };
+    // From the lobby to the last exit with that loadout, standing still in each level's first room.
+    const auto play = [&](const char* active, const char* inactive, WeaponRarityType rarity, int pet) {
+        EnterLobby();
+        Saved().SetWeaponActive(active, static_cast<int>(rarity));
+        Saved().SetWeaponInactive(inactive, static_cast<int>(rarity));
+        Saved().SetPet(pet);
+        LoadScene("SC_DungeonTesting");
+        WaitForLevel();
+        if (pet != PlayerData::NO_PET) {
+            ASSERT_TRUE(RunUntil([] { return static_cast<bool>(PlayerPet::Instance->GetBotPet()); }));
+        }
+        const int before = completions();
+        for (int level = 1; level < RUN_PHASES * 3; ++level) SkipLevel();
+        Game().NextDungeonPhase();
+        ASSERT_TRUE(RunUntil([&] { return completions() > before; }));
+    };
+
+    passCardOffers = true;
+    play("_LIGHTSWORD", "_BATTLE_AXE", WeaponRarityType::Legendary, 0);
+    for (const char* id : {"CG_TWO_LEGENDARY", "CG_NO_BUFFS", "CG_PET", "CG_NO_REVIVE", "ONLY_MELEE", "CG_NO_MOVEMENT",
+                           "PET_PHASE_FIVE", "PET_SURVIVED"}) {
+        EXPECT_TRUE(IsUnlocked(id)) << id;
+    }
+    EXPECT_FALSE(IsUnlocked("ONLY_DISTANCE"));
+    EXPECT_FALSE(IsUnlocked("EQUIP_LEGENDARY_WEAPON")) << "the legendaries were not found in the dungeon";
+
+    passCardOffers = false;
+    play("_BOW", "_STAR_WAND", WeaponRarityType::Common, PlayerData::NO_PET);
+    EXPECT_TRUE(IsUnlocked("ONLY_DISTANCE"));
 }
 
 TEST_F(RunFlowTest, DeathFreezesTheGameAndARevivalGivesFiveSecondsOfGrace) {

@@ -12,6 +12,7 @@
 #include "platform/scene/scenes.h"
 #include "progression/achievements/achievement_pop_up.h"
 #include "progression/shops/item_shop_so.h"
+#include "progression/skins/player_skin_handler.h"
 #include "progression/statistics/statistics_manager.h"
 
 namespace duskar {
@@ -117,6 +118,7 @@ void AchievementManager::GiveSkinPlayer(const PlayerItemShopSO& character) const
         StatisticsManager::Instance->IncreaseStatisticValue(StatisticGroupType::General, "Purchased_Skins", 1);
     }
     player->SavePlayerSkin(character, true);
+    if (PlayerSkinHandler::Instance) PlayerSkinHandler::Instance->FindItemShopList();
 }
 
 }  // namespace duskar

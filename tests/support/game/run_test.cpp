@@ -50,7 +50,7 @@ void RunTest::WaitForLevel() {
         // With no room for another buff, the offer is passed by.
         const bool isFull =
             Hero().GetComponent<BuffableEntity>()->GetBuffSOList().size() >= PhaseBuffManager::MAX_BUFFS;
-        Click(isFull ? "Offer/Column/Footer/Continue" : "Card 1");
+        Click(isFull || passCardOffers ? "Offer/Column/Footer/Continue" : "Card 1");
         ASSERT_TRUE(RunUntil(isOpen));
     }
     HeroHealth().SetInvulnerable(true);

@@ -16,7 +16,7 @@ protected:
     void EnterLobby();
     /// Into the first level, without walking through the door.
     void StartRun();
-    /// Until the curtain has opened. Takes a card when they are offered.
+    /// Until the curtain has opened. Takes a card when they are offered, unless `passCardOffers`.
     void WaitForLevel();
     /// As the exit does, from wherever the player stands.
     void SkipLevel();
@@ -44,6 +44,7 @@ protected:
     void Clear(RoomInstance& room);
 
     int cardOffers = 0;
+    bool passCardOffers = false;
 };
 
 }  // namespace duskar
