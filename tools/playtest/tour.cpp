@@ -390,7 +390,11 @@ private:
                Type("Top/Name", "TOUR") && Open("Top/Save", "Positive", "skin-editor-save-question") &&
                Open("Positive", "Positive", "skin-editor-saved") && Press("Positive") && PopupGone() &&
                Type("Top/LoadName", "TOUR") && Open("Top/Load", "Positive", "skin-editor-loaded") &&
-               Press("Positive") && PopupGone() && Press("Top/Back");
+               Press("Positive") && PopupGone() && Type("Top/LoadName", "X") &&
+               Open("Top/Load", "Positive", "skin-editor-not-found") && Press("Positive") && PopupGone() &&
+               Open("Top/Export", "Positive", "skin-editor-export-question") &&
+               Open("Positive", "Positive", "skin-editor-exported") && Press("Positive") && PopupGone() &&
+               Press("Top/Back");
     }
 
     /// Back in the lobby, the painter lists the skin just saved.

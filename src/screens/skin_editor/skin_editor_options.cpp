@@ -29,16 +29,18 @@ using LocalizationSystem::GetLocalizedText;
 using Varnis::MessagePopupUIBase;
 
 constexpr const char* LOBBY_SCENE = "SC_Lobby";
+/// The same word in both languages, and shown as it stands.
+constexpr const char* NO = "NO";
 
 SkinEditorManager& Editor() { return *SkinEditorManager::Instance; }
 
-/// A question with a cancel button and the positive key; the positive button closes it and then acts.
+/// A question with "NO" and the positive key; the positive button closes it and then acts.
 void Ask(const std::string& headerKey, const std::string& bodyKey, const std::string& positiveKey,
          std::function<void()> onPositive) {
     MessagePopupUIBase& popup = *MessagePopupUIBase::Instance;
     popup.ShowMessage({.header = GetLocalizedText(headerKey),
                        .title = GetLocalizedText(bodyKey),
-                       .negative = GetLocalizedText("_CANCEL"),
+                       .negative = NO,
                        .positive = GetLocalizedText(positiveKey),
                        .onPositive = [&popup, onPositive = std::move(onPositive)] {
                            popup.HideUIElement();

@@ -121,14 +121,15 @@ void PauseManager::OnPausePressed() {
     Show();
 }
 
+// The sounds of the game are held before the window's own sound plays, which would be held with them otherwise.
 void PauseManager::Show() {
+    AudioManager::Instance->TogglePauseAudios(true);
     Open();
     gameIsPaused = true;
     if (GameManager::Instance) GameManager::Instance->GetPlayer()->StopActions(true);
     Time::SetScale(0);
     Input::SetCursorVisible(false);
     Input::SetCursorLock(CursorLock::None);
-    AudioManager::Instance->TogglePauseAudios(true);
     OnPaused.Raise(gameIsPaused);
     Mediator::Instance->SetGameIsPaused(true);
 }

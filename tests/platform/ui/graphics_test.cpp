@@ -2,6 +2,7 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
+#include "platform/ui/text/utf8.h"
 #include "platform/ui/ui_test.h"
 
 namespace duskar {
@@ -24,6 +25,15 @@ TEST_F(GraphicsTest, TextWrapsBetweenWordsAndInsideOneThatIsTooLong) {
     for (const auto& line : text->Layout().lines) starts.push_back(line.first);
     EXPECT_THAT(starts, testing::ElementsAre(0, 8, 14, 19, 25));
     EXPECT_NEAR(text->CaretX(7), 100, 0.01) << "the space at a break does not push the line from the edge";
+}
+
+TEST_F(GraphicsTest, APathTooLongForItsLineBreaksAfterItsSlashes) {
+    const auto text = ShowText("[200, 400]", R"(text: "in /home/player/.local/share/duskar")");
+    const std::u32string characters = Utf8::Decode(text->GetText());
+    std::vector<std::u32string> lines;
+    for (const auto& line : text->Layout().lines) lines.push_back(characters.substr(line.first, line.end - line.first));
+    EXPECT_THAT(lines, testing::ElementsAre(U"in ", U"/home/", U"player/", U".local/", U"share/", U"duskar"));
+    EXPECT_FALSE(text->Layout().breaksInsideWord);
 }
 
 TEST_F(GraphicsTest, AutoSizeShrinksOnlyAsFarAsNeeded) {

@@ -1,6 +1,5 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
-#include "platform/audio/audio_source.h"
 #include "platform/render/atlas.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
@@ -43,17 +42,6 @@ protected:
     static bool IsOnMenu() { return MenuManager::Instance->IsOpen() && !Options().IsOpen(); }
     static Slider& MusicSlider() {
         return *Scenes::FindPath("Options/Layout/Frame/Content/Music/Slider")->GetComponent<Slider>();
-    }
-
-    /// The sources of the sound service that are playing a clip of the action's bank.
-    static int Playing(ActionType action) {
-        int playing = 0;
-        for (const Ref<AudioSource>& source :
-             AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>()) {
-            const auto& bank = AudioManager::GetAudioClips(action);
-            playing += source->IsPlaying() && std::ranges::find(bank, source->Clip()) != bank.end();
-        }
-        return playing;
     }
 
     void PlayFromMenu() {

@@ -10,7 +10,6 @@
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "platform/assets/assets.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text/text.h"
@@ -62,6 +61,7 @@ TEST_F(WindowsTest, ThePauseWindowFreezesTheRunAndOffersTheWayOutThatSuitsTheSce
     Press(Key::Escape);
     ASSERT_TRUE(Pause().GameIsPaused());
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(Playing(ActionType::ShowUI), 1) << "the window's sound is held with those of the game";
     EXPECT_TRUE(IsShown("Pause", "Layout/Frame/Content/Buttons/MainMenu"));
     EXPECT_FALSE(IsShown("Pause", "Layout/Frame/Content/Buttons/Lobby"));
     EXPECT_EQ(UI::Selected(), FindObject("Resume"));
@@ -193,20 +193,11 @@ TEST_F(WindowsTest, AVolumeSliderStopsAtTenPlacesAndClicksOncePerPlace) {
     Press(Key::Escape);
     RunSeconds(0.5f);
     Slider& music = *FindObject("Pause/Layout/Frame/Content/Settings/Music/Slider")->GetComponent<Slider>();
-    const auto highlights = [] {
-        int playing = 0;
-        for (const Ref<AudioSource>& source :
-             AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>()) {
-            const auto& bank = AudioManager::GetAudioClips(ActionType::Highlight);
-            playing += source->IsPlaying() && std::ranges::find(bank, source->Clip()) != bank.end();
-        }
-        return playing;
-    };
-    const int before = highlights();
+    const int before = Playing(ActionType::Highlight);
     for (const float value : {0.53f, 0.55f, 0.58f}) music.SetValue(value);
     EXPECT_FLOAT_EQ(music.Value(), 5.0f / 9);
     EXPECT_FLOAT_EQ(AudioManager::GetAudioVolume(AudioType::Music), 5.0f / 9);
-    EXPECT_EQ(highlights(), before + 1);
+    EXPECT_EQ(Playing(ActionType::Highlight), before + 1);
     music.SetValue(0.05f);
     EXPECT_FLOAT_EQ(music.Value(), 0);
 }

@@ -1,6 +1,10 @@
 #include "support/game/game_test.h"
 
+#include <algorithm>
+
 #include "app/application.h"
+#include "framework/audio/audio_manager.h"
+#include "platform/audio/audio_source.h"
 #include "services/ads/ads_management.h"
 
 namespace duskar {
@@ -13,6 +17,14 @@ void GameTest::Launch() {
 void GameTest::WatchAd() {
     ASSERT_TRUE(RunUntil([] { return *AdsManagement::IsAdShowingNow; })) << "no ad was shown";
     ASSERT_TRUE(RunUntil([] { return !AdsManagement::instance->IsRequestUnderWay(); })) << "the ad did not end";
+}
+
+int GameTest::Playing(ActionType action) {
+    const auto& bank = AudioManager::GetAudioClips(action);
+    int playing = 0;
+    for (const Ref<AudioSource>& source : AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>())
+        playing += source->IsPlaying() && std::ranges::find(bank, source->Clip()) != bank.end();
+    return playing;
 }
 
 }  // namespace duskar

@@ -4,6 +4,8 @@
 
 namespace duskar {
 
+enum class ActionType;
+
 /// The whole game under the harness. It opens on the main menu, unless the test loads another scene first.
 class GameTest : public EngineTest {
 protected:
@@ -11,6 +13,9 @@ protected:
 
     /// Waits for the ad that has just been asked for, and sits through it.
     void WatchAd();
+
+    /// How many sources of the sound service are playing, not held, a clip of the action's bank.
+    static int Playing(ActionType action);
 };
 
 }  // namespace duskar

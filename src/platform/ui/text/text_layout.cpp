@@ -35,12 +35,15 @@ void Move(PlacedCharacter& character, Vec2 by) {
 TextLayout::Line TakeLine(const RichText& text, TextLayout& layout, size_t first, float maxWidth) {
     TextLayout::Line line{first, first};
     TextLayout::Line atLastSpace = line;
+    // A word too long for a line, such as a folder's path, is best broken after one of its slashes.
+    TextLayout::Line atLastSlash = line;
     float pen = 0;
     while (line.end < text.characters.size()) {
         const char32_t code = text.characters[line.end].code;
         pen += layout.characters[line.end].advance;
         if (!IsBlank(code) && pen > maxWidth * WIDTH_TOLERANCE && line.end > first) {
             if (atLastSpace.end > first) return atLastSpace;
+            if (atLastSlash.end > first) return atLastSlash;
             layout.breaksInsideWord = true;
             break;
         }
@@ -50,6 +53,7 @@ TextLayout::Line TakeLine(const RichText& text, TextLayout& layout, size_t first
             atLastSpace = line;
         } else {
             line.width = pen;
+            if (code == U'/') atLastSlash = line;
         }
     }
     return line;
