@@ -8,6 +8,8 @@ namespace duskar {
 class GameTest : public EngineTest {
 protected:
     void Launch() override;
+    /// The game itself, without what a fixture's own `Launch` adds to it.
+    void LaunchApplication();
 
     /// Waits for the ad that has just been asked for, and sits through it.
     void WatchAd();
