@@ -130,8 +130,10 @@ TEST_F(HudTest, MarkersOfEnemiesInOneDirectionReadApart) {
     const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
     // Enemies side by side beyond the right edge, with one above them at the top right; and more beyond the left edge
     // than it has room for.
+    constexpr int CROWD = 12;
     std::vector<Vec2> crowd;
-    for (int i = 0; i < 12; ++i) crowd.emplace_back(-18 - i, 0.05f * static_cast<float>(i));
+    crowd.reserve(CROWD);
+    for (int i = 0; i < CROWD; ++i) crowd.emplace_back(-18 - i, 0.05f * static_cast<float>(i));
     for (const auto& [enemies, onRight] :
          {std::pair{std::vector<Vec2>{{18, 0.1f}, {19, 0}, {20, -0.1f}, {26, 0.2f}}, true}, std::pair{crowd, false}}) {
         std::vector<Ref<Object>> markers;

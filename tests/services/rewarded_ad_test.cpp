@@ -75,7 +75,7 @@ protected:
 
     /// Relaunches with the scripted network in place of the placeholder, which only the first scene can do.
     void UseScriptedNetwork(bool loads = true) {
-        GameTest::Launch();  // NOLINT(bugprone-parent-virtual-call): this scene instead of the interface's
+        LaunchApplication();
         const std::string scene = R"(
 objects:
   - use: templates/scenes/services
@@ -231,7 +231,7 @@ TEST_F(RewardedAdTest, PlayersInTheEuropeanRegionAreAskedForConsentOnce) {
 
 TEST_F(RewardedAdTest, TheConsentQuestionOfAFirstLaunchShowsAboveTheLaunchScreen) {
     options.locale = "es_ES";
-    GameTest::Launch();
+    LaunchApplication();
     LoadSceneText(
         "objects: [{use: templates/scenes/services}, {use: templates/scenes/interface}, "
         "{use: templates/services/launch}]");

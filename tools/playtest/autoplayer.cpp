@@ -549,15 +549,15 @@ Ref<InteractableObject> Autoplayer::WantedPickUp() {
             nearest = std::move(pickUp);
         }
     };
-    for (Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
+    for (const Ref<InteractablePotion>& potion : Scenes::FindComponents<InteractablePotion>()) {
         const bool wanted = potion->GetPotionSO() && isWanted(potion->GetPotionSO()->PotionType());
-        consider(std::move(potion), wanted);
+        consider(potion, wanted);
     }
-    for (Ref<InteractableWeapon>& weapon : Scenes::FindComponents<InteractableWeapon>()) {
+    for (const Ref<InteractableWeapon>& weapon : Scenes::FindComponents<InteractableWeapon>()) {
         const bool wanted = weapon->GetObject().IsActive() && weapon->GetWeaponObject() &&
                             weapon->GetWeaponObject()->HasStats() &&
                             HarmPerSecond(*weapon->GetWeaponObject()) > inHand * BETTER_WEAPON;
-        consider(std::move(weapon), wanted);
+        consider(weapon, wanted);
     }
     // Taken, a weapon takes the place of the one in hand: the weaker of the two carried goes.
     if (nearest && nearest->GetComponent<InteractableWeapon>() && gun->HasInactiveWeapon() &&
@@ -604,16 +604,16 @@ void Autoplayer::Fight(const Entity& target) {
     const float tooClose = boss ? BOSS_TOO_CLOSE : RANGED_TOO_CLOSE;
     const Vec2 away = distance > 1e-3f ? Normalized(here - target.Position()) : Vec2(1, 0);
     const Vec2 round = Rotated(away, static_cast<int>(Seconds() / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f);
+    // With a ranged weapon it keeps its distance. Hit back by a boss at close quarters, a player with a melee weapon
+    // steps out of its reach for a moment before going in again.
+    const bool backsOff = melee ? boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS : distance < tooClose;
     if (distance > (melee ? MELEE_REACH : boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
         _intent.move = WayTo(target.Position());
-    } else if (!melee && distance < tooClose) {
+    } else if (backsOff) {
         // Backing off round it, not straight into a corner.
         _intent.move = Normalized(away + round * 0.8f);
     } else if (!melee && boss) {
         _intent.move = round;
-    } else if (melee && boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS) {
-        // Hit back at close quarters, a player steps out of its reach for a moment before going in again.
-        _intent.move = Normalized(away + round * 0.8f);
     }
     // Health and shield: a blow on either is harm.
     const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();

@@ -10,18 +10,20 @@
 #include <sys/resource.h>
 
 #include "ai/enemy_ai.h"
-#include "arena.h"
+#include "arena/arena.h"
 #include "autoplayer.h"
 #include "commands.h"
 #include "driver.h"
 #include "dungeon/flow/dungeon_phase.h"
 #include "dungeon/flow/game_manager.h"
 #include "dungeon/generation/loading_manager.h"
+#include "dungeon/generation/navmesh_manager.h"
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
+#include "platform/assets/assets.h"
 #include "platform/core/random.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/render/render_system.h"
@@ -45,6 +47,9 @@ constexpr int FIGHT_ROOM = 18;
 constexpr size_t FIGHT_ENEMIES = 6;
 constexpr float FIGHT_DISTANCE = 6;
 constexpr float BOSS_DISTANCE = 4;
+/// The upper right corner that the boss runs to, as in a boss room of the fight's size.
+constexpr Vec2 BOSS_ROOM_CORNER{7, 7};
+constexpr float MAX_SETTLE_SECONDS = 10;
 constexpr float MAX_INTRODUCTION_SECONDS = 15;
 /// Shots leave within this angle of the way away from the player.
 constexpr float SHOT_SPREAD_DEGREES = 60;
@@ -86,6 +91,20 @@ double QuickestMeanMs(const std::function<double()>& frame) {
     return quickest;
 }
 
+/// Loads a square arena of the first phase, `size` tiles across, and waits until its mesh is built and the game runs.
+void LoadArena(Driver& driver, int size) {
+    Assets::Define("scenes/playtest_arena", Arena::SceneText({.size = {size, size}}));
+    Scenes::Load("playtest_arena");
+    driver.Frames(2);
+    const bool settled = driver.RunUntil(
+        [] {
+            return NavmeshManager::Instance && NavmeshManager::Instance->FinishGenerate() && GameManager::Instance &&
+                   !GameManager::Instance->GameLogicStopped();
+        },
+        MAX_SETTLE_SECONDS);
+    if (!settled) throw std::runtime_error("the arena did not settle");
+}
+
 void MakePlayerInvulnerable() { GameManager::Instance->GetPlayer()->GetHealthSystem()->SetInvulnerable(true); }
 
 /// The enemies stand in a ring around the player, and so come at it from every side.
@@ -122,7 +141,7 @@ void TopUpShots(std::span<const Ref<EnemyAI>> enemies, size_t count, RandomGener
 
 /// The mean wall time of an undrawn frame, with `count` shots kept in flight.
 double CrowdFrameMs(Driver& driver, size_t count) {
-    Arena::Load(driver, CROWD_ROOM);
+    LoadArena(driver, CROWD_ROOM);
     MakePlayerInvulnerable();
     const std::vector<Ref<EnemyAI>> enemies =
         SpawnRing(driver, CROWD_ENEMIES, CROWD_ROOM * 0.4f, "plains/bandit_archer");
@@ -144,10 +163,10 @@ double CrowdFrameMs(Driver& driver, size_t count) {
 class Fight {
 public:
     explicit Fight(Driver& driver, bool withBoss = false) : _driver(driver) {
-        Arena::Load(driver, FIGHT_ROOM);
+        LoadArena(driver, FIGHT_ROOM);
         MakePlayerInvulnerable();
         if (withBoss) {
-            Arena::SpawnBoss("goblin", {BOSS_DISTANCE, 0});
+            Arena::SpawnBoss("goblin", {BOSS_DISTANCE, 0}, BOSS_ROOM_CORNER);
             const bool met =
                 driver.RunUntil([] { return !GameManager::Instance->GameLogicStopped(); }, MAX_INTRODUCTION_SECONDS);
             if (!met) throw std::runtime_error("the boss's introduction did not end");

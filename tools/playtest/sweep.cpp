@@ -45,6 +45,7 @@ Child Start(const SweepOptions& sweep, int seed) {
     if (sweep.bot.hard) arguments.emplace_back("--hard");
     if (sweep.bot.assisted) arguments.emplace_back("--assisted");
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

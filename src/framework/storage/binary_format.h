@@ -25,7 +25,9 @@ T Deserialize(ByteView data) {
 namespace duskar::GZipUtility {
 
 inline Bytes Compress(ByteView data) { return Gzip(data); }
-/// Throws `DamagedDataError` for anything but gzip of a sane size.
-inline Bytes Decompress(ByteView compressedData) { return Gunzip(compressedData); }
+/// Throws `DamagedDataError` for anything but gzip that inflates to at most `maxBytes`.
+inline Bytes Decompress(ByteView compressedData, std::size_t maxBytes = MAX_STORED_BYTES) {
+    return Gunzip(compressedData, maxBytes);
+}
 
 }  // namespace duskar::GZipUtility

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/guarded.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/engine.h"
@@ -54,11 +55,12 @@ SettingsSystem::SettingsSystem(const EngineOptions& options) : _file(options.dat
     }
 }
 
-// NOLINTNEXTLINE(bugprone-exception-escape): `Save` reports its own storage errors
 SettingsSystem::~SettingsSystem() {
-    // Whether a save failed is known once it has been tried.
-    System::Get<FileWriter>().Flush();
-    Save();
+    Guarded(this, [this] {
+        // Whether a save failed is known once it has been tried.
+        System::Get<FileWriter>().Flush();
+        Save();
+    });
 }
 
 void SettingsSystem::EndFrame() {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/storage/binary_format.h"
 #include "framework/storage/file_system.h"
 #include "framework/utils/extensions.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/device/gallery.h"
-#include "platform/storage/gzip.h"
 #include "progression/skins/entity_skin_data.h"
 
 namespace duskar::SkinExporter {
@@ -47,7 +47,7 @@ bool ExportToInternal(const Sprite& spr, const std::string& name) {
     SkinData data{name, {}};
     for (const Color& color : spr.texture->GetPixels()) data.pixels.push_back(SerialColor::From(color));
     try {
-        FileSystem::SaveBytes(Device::DataDir(), FileName(name), Gzip(WriteRecord(data)));
+        FileSystem::SaveBytes(Device::DataDir(), FileName(name), GZipUtility::Compress(BinaryFormat::Serialize(data)));
     } catch (const StorageError& error) {
         Log::Error("Error exporting skin: {}", error.what());
         return false;
@@ -59,8 +59,7 @@ bool ExportToInternal(const Sprite& spr, const std::string& name) {
 std::optional<SkinData> ImportFromInternal(const std::string& name) {
     try {
         const Bytes file = FileSystem::LoadBytes(Device::DataDir(), FileName(name));
-        if (std::optional<SkinData> data = ReadRecord<SkinData>(Gunzip(file, MAX_INFLATED_BYTES))) return data;
-        Log::Info("Error importing skin: {} holds no skin", FileName(name));
+        return BinaryFormat::Deserialize<SkinData>(GZipUtility::Decompress(file, MAX_INFLATED_BYTES));
     } catch (const StorageError& error) {
         Log::Info("Error importing skin: {}", error.what());
     }

@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "ai/enemy_ai.h"
+#include "arena/arena.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "dungeon/flow/dungeon_phase_so.h"
 #include "dungeon/flow/game_manager.h"
-#include "entities/profile/entity_profile.h"
+#include "entities/profile/entity_profile_so.h"
 #include "framework/pools/pool_manager.h"
 
 namespace duskar {
@@ -14,18 +15,8 @@ namespace {
 
 constexpr int SPARE_HEALTH = 1000;
 constexpr float LONGEST_ATTACK_SECONDS = 30;
-
-constexpr std::string_view ENEMIES = R"(
-name: Enemies
-children:
-  - use: templates/rooms/laser_patterns
-  - name: Corners
-    children:
-      - {name: Corner, position: [-7, 4]}
-      - {name: Corner, position: [7, 4]}
-      - {name: Corner, position: [7, -4]}
-      - {name: Corner, position: [-7, -4]}
-)";
+/// The upper right corner that a boss runs to, as in a boss room of the arena's size.
+constexpr Vec2 CORNER{7, 4};
 
 DungeonPhase PhaseOf(const EntityProfileSO& kind) {
     for (const DungeonPhase phase : EnumValues<DungeonPhase>()) {
@@ -40,15 +31,9 @@ DungeonPhase PhaseOf(const EntityProfileSO& kind) {
 BossTest::BossTest() { arenaSize = {22, 14}; }
 
 void BossTest::MeetBoss(std::string_view name, Vec2 position) {
-    const auto& kind = Assets::Load<BossProfileSO>(fmt::format("records/bosses/{}", name));
-    arenaPhase = PhaseOf(kind);
+    arenaPhase = PhaseOf(Assets::Load<BossProfileSO>(fmt::format("records/bosses/{}", name)));
     LoadArena();
-
-    const Ref<Object> spawned =
-        Assets::LoadTemplate("templates/entities/boss").Instantiate({.parent = Spawn(ENEMIES), .position = position});
-    boss = spawned->GetComponent<BossEntity>();
-    boss->GetEntityProfile()->SetEntityAtStart(false);
-    boss->GetEntityProfile()->SetEntityProfileSO(&kind);
+    boss = Arena::SpawnBoss(name, position, CORNER);
 }
 
 void BossTest::StartFight(std::string_view name, Vec2 position) {

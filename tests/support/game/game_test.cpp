@@ -9,7 +9,9 @@
 
 namespace duskar {
 
-void GameTest::Launch() {
+void GameTest::Launch() { LaunchApplication(); }
+
+void GameTest::LaunchApplication() {
     Close();
     engine = LaunchGame(options);
 }

@@ -10,6 +10,8 @@ enum class ActionType;
 class GameTest : public EngineTest {
 protected:
     void Launch() override;
+    /// The game itself, without what a fixture's own `Launch` adds to it.
+    void LaunchApplication();
 
     /// Waits for the ad that has just been asked for, and sits through it.
     void WatchAd();
