@@ -50,11 +50,7 @@ void BossPresentation::HideOverBG() {
     Tweens::Sequence(*this)
         .Append(Tweens::Fade(*_overBGImage, 0, _fadeDuration))
         .Join(Tweens::Fade(*_bgImage, 0, _fadeDuration))
-        .OnComplete([this] {
-            // Switched off, its animation starts over for the next boss.
-            GetObject().SetActive(false);
-            BossManagerUI::Instance->EndPresentation();
-        });
+        .OnComplete([] { BossManagerUI::Instance->EndPresentation(); });
 }
 
 }  // namespace duskar

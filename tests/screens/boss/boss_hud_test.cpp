@@ -49,7 +49,8 @@ TEST_F(BossHudTest, TimeRunsDownToTheCardWhichGivesTheFightBack) {
     EXPECT_THAT(ShownTexts(), Contains("Goblin"));
 
     ASSERT_TRUE(RunUntil([] { return !GameManager::Instance->GameLogicStopped(); }));
-    EXPECT_FALSE(IsCardShown()) << "so that the next boss's card plays from its start";
+    // Its animation switches it off once it has faded, so that the next boss's card plays from its start.
+    EXPECT_TRUE(RunUntil([] { return !IsCardShown(); }, 0.2f));
 }
 
 TEST_F(BossHudTest, EveryBossIsIntroducedByItsNameInThePlayersLanguage) {
