@@ -2,6 +2,7 @@
 #include "ai/pet_ai.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/profile/entity_profile_so.h"
+#include "platform/ui/text/text.h"
 #include "progression/achievements/achievement_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
@@ -159,6 +160,21 @@ TEST_F(HolderTest, AThirdWeaponPutsTheOneInHandOnTheFloor) {
     RunSeconds(1);
     Press(Key::E);
     EXPECT_EQ(Gun().GetWeaponObject(), spear);
+}
+
+TEST_F(HolderTest, TheNameOfTheWeaponDrawnRisesOverThePlayerAndGoes) {
+    Take("ranged/bow");
+    const Object& label = *GetPlayer()->GetObject().Find("WeaponLabel");
+    for (const char* drawn : {"_SWORD", "_BOW"}) {
+        Press(Key::Q);
+        RunSeconds(0.2f);
+        ASSERT_EQ(Hand(), drawn);
+        EXPECT_TRUE(label.IsActive()) << drawn;
+        EXPECT_EQ(label.Find("WeaponName")->GetComponent<Text>()->GetText(),
+                  Gun().GetWeaponObject()->Stats()->ToString());
+        RunSeconds(1.5f);
+        EXPECT_FALSE(label.IsActive()) << "its animation switches it off once it has faded";
+    }
 }
 
 TEST_F(HolderTest, ASwapDuringALungeWaitsForItsEndButNotForLong) {
