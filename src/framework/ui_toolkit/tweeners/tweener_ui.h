@@ -7,7 +7,7 @@ namespace duskar::Varnis {
 /// Plays one preset on scaled time. It scales both ways for `ScaleX` and `ScaleY`, turns by the shortest way, and does
 /// not play `MoveUnits`. A move that has no jump to its start is put there at creation.
 ///
-///     TweenerUI: {presetTweener: records/tweens/Pulse, objectToAnimate: ./Icon, showOnEnable: true}
+///     TweenerUI: {presetTweener: records/tweens/WindowPop, objectToAnimate: ./Icon, showOnEnable: true}
 class TweenerUI : public TweenerUIBase {
 public:
     static void Describe(Fields<TweenerUI>& fields);
