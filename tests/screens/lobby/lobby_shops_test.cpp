@@ -4,6 +4,7 @@
 #include "entities/pet/player_pet.h"
 #include "entities/player/player.h"
 #include "entities/player/player_input.h"
+#include "entities/profile/entity_profile.h"
 #include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
@@ -201,7 +202,7 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
 TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARelaunch) {
     Give(CoinType::Silver, 350);
     UseStand("Cat Bed");
-    PressBuyOnLook(1);
+    PressBuyOnLook(0);
     EXPECT_EQ(PopupDescription(), LocalizationSystem::GetLocalizedText("_YOUNEED", 100));
     Answer(true);
     EXPECT_TRUE(IAPShopUI::Instance->IsOpen());
@@ -226,7 +227,7 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
 
     // Now the cat can be paid, and it leaves its bed to follow the player.
     UseStand("Cat Bed");
-    PressBuyOnLook(1);
+    PressBuyOnLook(0);
     Answer(true);
     RunSeconds(1);
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 150);
@@ -235,7 +236,7 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
 
     Relaunch();
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 150);
-    const auto& cat = *Assets::Load<ItemShopListSO>("records/shops/pets").ItemAt<AllyItemShopSO>(1);
+    const auto& cat = *Assets::Load<ItemShopListSO>("records/shops/pets/list").ItemAt<AllyItemShopSO>(1);
     EXPECT_TRUE(PlayerPet::Instance->IsPetEquipped(cat.allyProfileSO));
     EXPECT_FALSE(FindObject("Cat Bed/Person")->IsActive());
 
@@ -337,6 +338,30 @@ TEST_F(LobbyShopsTest, HoweverAChainOfWindowsIsLeftThePlayerMovesAgain) {
     EXPECT_TRUE(PlayerCanMove());
 }
 
+TEST_F(LobbyShopsTest, EachBedSellsThePetLyingOnItAndOnlyThatBedEmpties) {
+    for (const char* bed : {"Pup Bed", "Cat Bed", "Owl Bed", "Whelp Bed"}) {
+        const EntityProfileSO* lying =
+            FindObject(bed)->Find("Person")->GetComponent<EntityProfile>()->GetEntityProfileSO();
+        UseStand(bed);
+        EXPECT_EQ(ShownLooks(), 1) << bed;
+        const auto* shown = dynamic_cast<const AllyItemShopSO*>(IndividualShopUI::Instance->ShownItem());
+        ASSERT_TRUE(shown) << bed;
+        EXPECT_EQ(shown->allyProfileSO, lying) << bed;
+        Press(Key::Escape);
+        RunSeconds(1);
+    }
+
+    // The owl is bought at its own bed, and only that bed empties.
+    Give(CoinType::Gold, 8);
+    UseStand("Owl Bed");
+    PressBuyOnLook(0);
+    Answer(true);
+    RunSeconds(1);
+    EXPECT_EQ(CoinsManager::Instance->GetGoldCoins(), 0);
+    for (const char* bed : {"Pup Bed", "Cat Bed", "Whelp Bed"}) EXPECT_TRUE(Standing(bed)) << bed;
+    EXPECT_FALSE(Standing("Owl Bed"));
+}
+
 TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
     Give(CoinType::Silver, 200);
     UseStand("Pup Bed", PadButton::South);
@@ -356,7 +381,7 @@ TEST_F(LobbyShopsTest, AGamepadAloneBuysAPetAndItsBedEmpties) {
     Record().SetPet(1);
     Record().SetPet(0);
     UseStand("Cat Bed");
-    PressBuyOnLook(1);
+    PressBuyOnLook(0);
     EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_YOUHAVEPET"));
     Answer(true);
     RunSeconds(1);

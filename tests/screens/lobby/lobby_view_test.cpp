@@ -1,3 +1,5 @@
+#include "dungeon/flow/game_manager.h"
+#include "entities/player/player.h"
 #include "platform/render/camera/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
@@ -28,6 +30,20 @@ TEST_F(LobbyViewTest, TheDoorsAndTheStandsOfTheBottomRowAreInViewWhereThePlayerS
         EXPECT_TRUE(view.Contains(bounds.max) && bounds.min.y > view.min.y + hints)
             << stand << " " << bounds.min.y << ".." << bounds.max.y << " in " << view.min.y << ".." << view.max.y;
     }
+}
+
+TEST_F(LobbyViewTest, StraightUpFromTheRugThePlayerWalksToTheDoorsWithoutBumpingIntoAnything) {
+    EnterLobby();
+    RunSeconds(1);
+    const Ref<Object> player(&Game().GetPlayer()->GetObject());
+    const float start = player->Position().y;
+    const float doors = Scenes::FindPath("Doors/Door/Arch")->Position().y;
+    Hold(Key::W);
+    RunSeconds(3);
+    Release(Key::W);
+    EXPECT_GT(player->Position().y, Scenes::FindPath("Stands/Furniture/Signpost")->Position().y + 1)
+        << "from " << start;
+    EXPECT_GT(player->Position().y, doors - 3) << "from " << start;
 }
 
 TEST_F(LobbyViewTest, TheFlailByTheDummyWhipsOutAtTheSpaceKeyAndHangsAgain) {
