@@ -810,11 +810,14 @@ void Autoplayer::Apply(const Intent& intent) {
                 _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, middle});
             }
         }
-        const Ref<Object> shoot = Scenes::FindNamed("ShootButton");
-        if (shoot && intent.attack != _applied.attack) {
-            const Vec2 point = RectTransform::Of(*shoot).ScreenRect().Center();
-            _driver.Send(
-                TouchEvent{SHOOT_FINGER, intent.attack ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, point});
+        // A finger on the shoot button is lifted even when a window has hidden the button since, or the next touch
+        // of that finger would not be a new one.
+        if (!intent.attack && _fingerOnShoot) {
+            _driver.Send(TouchEvent{SHOOT_FINGER, TouchEvent::Phase::Up, *std::exchange(_fingerOnShoot, {})});
+        } else if (const Ref<Object> shoot = Scenes::FindNamed("ShootButton");
+                   shoot && intent.attack && !_fingerOnShoot) {
+            _fingerOnShoot = RectTransform::Of(*shoot).ScreenRect().Center();
+            _driver.Send(TouchEvent{SHOOT_FINGER, TouchEvent::Phase::Down, *_fingerOnShoot});
         }
         const Ref<Object> interact = Scenes::FindNamed("InteractButton");
         if (interact && intent.interact) {
@@ -837,7 +840,7 @@ void Autoplayer::Apply(const Intent& intent) {
 }
 
 void Autoplayer::ReleaseControls() {
-    if (_applied.attack || Length(_applied.move) > 0 || _fingerOnStick) Apply({});
+    if (_applied.attack || Length(_applied.move) > 0 || _fingerOnStick || _fingerOnShoot) Apply({});
 }
 
 void Autoplayer::TopUp() {

@@ -106,6 +106,8 @@ private:
     Intent _intent;
     Intent _applied;
     bool _fingerOnStick = false;
+    /// Where the finger on the shoot button went down.
+    std::optional<Vec2> _fingerOnShoot;
     bool _fingerOnCutscene = false;
     std::string _scene;
     std::string _caption;
