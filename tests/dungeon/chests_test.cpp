@@ -58,9 +58,9 @@ TEST_F(ChestTest, HoldsWhatThePlayerNeedsMost) {
     EXPECT_NEAR(weapons, 150, 20) << "for a player with a free slot";
 
     Hands().EquipWeapon(Weapon("ranged/bow"), true);
-    ASSERT_EQ((std::array{Health().MaxShield(), Health().MaxHealth(), Mana().MaxMana()}), (std::array{12, 30, 120}));
+    ASSERT_EQ((std::array{Health().MaxShield(), Health().MaxHealth(), Mana().MaxMana()}), (std::array{20, 50, 120}));
     for (const auto& [shield, health, mana, gift] :
-         {std::tuple{6, 1, 0, "Shield"}, {7, 15, 0, "Health"}, {7, 16, 72, "Energy"}, {7, 16, 73, "Weapon"}}) {
+         {std::tuple{10, 1, 0, "Shield"}, {11, 25, 0, "Health"}, {11, 26, 72, "Energy"}, {11, 26, 73, "Weapon"}}) {
         Health().SetShield(shield);
         Health().SetHealth(health);
         Mana().UseMana(Mana().Mana());

@@ -79,7 +79,7 @@ TEST_F(PickUpTest, APotionIsNamedAndDrunkOnceAtAPress) {
         std::array<int, 3> healthShieldMana;
     };
     for (const Case& potion : {Case{LootTableType::Healing, "Health", "Life_Healed", {21, 0, 0}},
-                               Case{LootTableType::Shield, "Shield", "Shield_Recovered", {1, Health().MaxShield(), 0}},
+                               Case{LootTableType::Shield, "Shield", "Shield_Recovered", {1, 18, 0}},
                                Case{LootTableType::Energy, "Mana", "Orbs_Recovered", {1, 0, Mana().MaxMana()}}}) {
         Health().SetHealth(1);
         Health().SetShield(0);

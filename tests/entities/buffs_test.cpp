@@ -67,16 +67,16 @@ TEST_F(BuffsTest, EveryBuffIsNamedInBothLanguagesAndComesOffWithoutATrace) {
 
 TEST_F(BuffsTest, ReplacingACardCountsOnlyTheNewOneAndNeverKills) {
     Buffs().AddBuff(Buff("MaxHealth")).AddBuff(Buff("MaxShield"));
-    EXPECT_EQ(Health().Health(), 45);
-    EXPECT_EQ(Health().Shield(), 12);
+    EXPECT_EQ(Health().Health(), 75);
+    EXPECT_EQ(Health().Shield(), 20);
     Health().AddShield(99);
     Health().SetHealth(1);
 
     Buffs().OverrideResetBuff(Buff("MaxShield"), Buff("MaxMana"));
     EXPECT_THAT(Buffs().GetBuffSOList(), ElementsAre(Buff("MaxHealth"), Buff("MaxMana")));
     EXPECT_EQ(Health().Health(), 1);
-    EXPECT_EQ(Health().MaxHealth(), 45);
-    EXPECT_EQ(Health().Shield(), 12);
+    EXPECT_EQ(Health().MaxHealth(), 75);
+    EXPECT_EQ(Health().Shield(), 20);
     EXPECT_EQ(Mana().Mana(), 240);
     EXPECT_EQ(TimesTaken(Buff("MaxHealth")), 1);
     EXPECT_EQ(TimesTaken(Buff("MaxMana")), 1);
@@ -103,16 +103,16 @@ TEST_F(BuffsTest, TheReviveBuffIsSpentInPlaceOfOneDeath) {
 TEST_F(BuffsTest, RegenerationAndAbsorptionWorkOnlyWhileHeld) {
     Buffs().AddBuff(Buff("Regeneration")).AddBuff(Buff("ShieldMana"));
     Mana().UseMana(999);
-    Health().Damage(12 + 10, {});
-    EXPECT_EQ(Mana().Mana(), 24);
+    Health().Damage(20 + 10, {});
+    EXPECT_EQ(Mana().Mana(), 40);
     RunSeconds(8.5f);
-    EXPECT_EQ(Health().Health(), 22);
+    EXPECT_EQ(Health().Health(), 42);
 
     Buffs().RemoveAllBuffs(true);
     Health().Damage(1, {});
     RunSeconds(8.5f);
-    EXPECT_EQ(Mana().Mana(), 24);
-    EXPECT_EQ(Health().Health(), 22);
+    EXPECT_EQ(Mana().Mana(), 40);
+    EXPECT_EQ(Health().Health(), 42);
 }
 
 TEST_F(BuffsTest, HealthFromManaStartedTwiceRunsOnceAndStops) {
@@ -122,8 +122,8 @@ TEST_F(BuffsTest, HealthFromManaStartedTwiceRunsOnceAndStops) {
     RunSeconds(1.2f);
     EXPECT_EQ(Health().Health(), 3);
     RunSeconds(5);
-    EXPECT_EQ(Health().Health(), 7);
-    EXPECT_EQ(Mana().Mana(), 120 - 6 * 5);
+    EXPECT_EQ(Health().Health(), 11);
+    EXPECT_EQ(Mana().Mana(), 120 - 10 * 5);
 
     Mana().RecoverHealthWithMana(false, 0, 0);
     Health().SetHealth(1);

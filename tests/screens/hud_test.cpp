@@ -37,15 +37,15 @@ protected:
 };
 
 TEST_F(HudTest, TheBarsFollowThePlayer) {
-    EXPECT_THAT(ShownTexts(), IsSupersetOf({"30 / 30", "12 / 12", "120 / 120"}));
-    PlayerPart<HealthSystem>()->Damage(12 + 15, {});
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"50 / 50", "20 / 20", "120 / 120"}));
+    PlayerPart<HealthSystem>()->Damage(20 + 25, {});
     PlayerPart<PlayerManaSystem>()->UseMana(20);
-    EXPECT_THAT(ShownTexts(), IsSupersetOf({"15 / 30", "0 / 12", "100 / 120"}));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"25 / 50", "0 / 20", "100 / 120"}));
     EXPECT_EQ(Part("Safe/Status/Health/Fill")->GetComponent<Image>()->FillAmount(), 0.5f);
 
     PlayerPart<HealthSystem>()->AddShield(3);
     PlayerPart<PlayerManaSystem>()->SetMaxMana(0);
-    EXPECT_THAT(ShownTexts(), IsSupersetOf({"3 / 12", "0 / 0"}));
+    EXPECT_THAT(ShownTexts(), IsSupersetOf({"3 / 20", "0 / 0"}));
     EXPECT_EQ(Part("Safe/Status/Mana/Fill")->GetComponent<Image>()->FillAmount(), 0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(HudTest, TheVignettePulsesOnceForAHitAndBeatsWhileThePlayerIsLow) {
     health->Damage(1, {});
     EXPECT_EQ(CountPulses(3), 1) << "the shield still stands";
 
-    health->Damage(11, {});
+    health->Damage(19, {});
     RunSeconds(0.7f);
     health->Damage(1, {});
     EXPECT_EQ(CountPulses(5.5f), 3);

@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "ai/behaviours/abbadon/fire_patterns_behaviour.h"
 #include "driver.h"
 #include "dungeon/cards/buff_card.h"
 #include "dungeon/cards/phase_buff_manager.h"
@@ -21,6 +22,7 @@
 #include "dungeon/rooms/detection_room.h"
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
+#include "entities/hazards/drop_bullet.h"
 #include "entities/health/health_system.h"
 #include "entities/player/player.h"
 #include "entities/player/player_mana_system.h"
@@ -36,6 +38,9 @@
 #include "platform/core/enum.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/effects/line_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
@@ -92,6 +97,18 @@ constexpr float CIRCLING_SECONDS = 2;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
+/// A player this near the middle of a line that a boss marks across the floor, to burn soon after, stands in it: half
+/// a beam and the body. Floor to step out to lies this far from every line, and is looked for at these steps out to
+/// this far, in this many ways round, with room for the body short of a wall. A step is looked at this far ahead.
+constexpr float BEAM_CLEARANCE = 0.7f;
+constexpr float BEAM_SAFE = 1.1f;
+constexpr float BEAM_STEP = 0.3f;
+constexpr float BEAM_SEARCH = 4;
+constexpr int BEAM_WAYS = 16;
+constexpr float BEAM_WALL = 0.4f;
+constexpr float BEAM_LOOKAHEAD = 0.5f;
+/// A bullet of a boss's cross is kept this far off.
+constexpr float CROSS_CLEARANCE = 1.6f;
 /// An enemy dashing faster than this, from within this reach and aimed this straight at the player, is stepped away
 /// from across its way.
 constexpr float CHARGE_SPEED = 8;
@@ -416,6 +433,7 @@ void Autoplayer::InDungeon() {
         }
     }
     if (const std::optional<Vec2> aside = Dodge()) _intent.move = *aside;
+    _intent.move = OutOfBeams(_intent.move);
 
     // Out of a corner that the path runs into.
     if (Seconds() < _unstickUntil) {
@@ -658,6 +676,16 @@ std::optional<Vec2> Autoplayer::Dodge() {
     }
     _enemyPositions = std::move(positions);
     if (aside) return aside;
+    // The bullets of a boss's cross, flying in or drifting apart, are kept at arm's length.
+    Vec2 away(0);
+    for (const Ref<DropBullet>& bullet : Scenes::FindComponents<DropBullet>()) {
+        const Ref<Collider> collider = bullet->GetComponent<Collider>();
+        const Vec2 fromBullet = here - bullet->Position();
+        const float distance = Length(fromBullet);
+        if (!collider || !collider->IsActiveAndEnabled() || distance >= CROSS_CLEARANCE || distance < 1e-3f) continue;
+        away += fromBullet / distance * (CROSS_CLEARANCE - distance);
+    }
+    if (Length(away) > 1e-3f) return Normalized(away);
     for (const Ref<BaseProyectile>& shot :
          PoolManager::Instance->GetObject().GetComponentsInChildren<BaseProyectile>()) {
         if (!shot->IsInFlight() || shot->ProyectileTeam() != TeamEnum::Enemy) continue;
@@ -669,6 +697,52 @@ std::optional<Vec2> Autoplayer::Dodge() {
         aside = Length(offset) > 0.05f ? Normalized(offset) : Vec2(-shot->Direction().y, shot->Direction().x);
     }
     return aside;
+}
+
+Vec2 Autoplayer::OutOfBeams(Vec2 move) {
+    std::vector<std::pair<Vec2, Vec2>> beams;
+    for (const Ref<FirePatternsBehaviour>& attack : Scenes::FindComponents<FirePatternsBehaviour>()) {
+        for (const Ref<LineRenderer>& beam : attack->Beams()) {
+            if (beam->Points().size() >= 2) beams.emplace_back(beam->Points().front(), beam->Points().back());
+        }
+    }
+    if (beams.empty()) {
+        _outOfBeams.reset();
+        return move;
+    }
+    const auto inBeam = [&](Vec2 place, float clearance) {
+        return std::ranges::any_of(beams, [&](const auto& beam) {
+            const Vec2 along = beam.second - beam.first;
+            const float t =
+                std::clamp(glm::dot(place - beam.first, along) / std::max(glm::dot(along, along), 1e-6f), 0.0f, 1.0f);
+            return Distance(place, beam.first + along * t) < clearance;
+        });
+    };
+    const Vec2 here = Hero()->Position();
+    const auto isWayTo = [&](Vec2 place) {
+        return !inBeam(place, BEAM_SAFE) &&
+               !Physics::Raycast(here, Normalized(place - here), Distance(place, here) + BEAM_WALL,
+                                 LayerMask::Named({"Obstacle"}));
+    };
+    // Out of a line, the player goes on to clear floor and stands there; a step that would lead into one is not made.
+    if (_outOfBeams && (Distance(here, *_outOfBeams) < ARRIVAL_DISTANCE || inBeam(*_outOfBeams, BEAM_CLEARANCE))) {
+        _outOfBeams.reset();
+    }
+    if (!_outOfBeams && inBeam(here, BEAM_CLEARANCE)) {
+        // The nearest clear floor round the player that no wall stands before.
+        for (float step = BEAM_STEP; step <= BEAM_SEARCH && !_outOfBeams; step += BEAM_STEP) {
+            for (int i = 0; i < BEAM_WAYS; ++i) {
+                const Vec2 place = here + Rotated(Vec2(1, 0), 360.0f * static_cast<float>(i) / BEAM_WAYS) * step;
+                if (isWayTo(place)) {
+                    _outOfBeams = place;
+                    break;
+                }
+            }
+        }
+    }
+    if (_outOfBeams) return Normalized(*_outOfBeams - here);
+    if (inBeam(here, BEAM_CLEARANCE) || !inBeam(here + move * BEAM_LOOKAHEAD, BEAM_CLEARANCE)) return move;
+    return Vec2(0);
 }
 
 Vec2 Autoplayer::WayTo(Vec2 target) {
@@ -736,11 +810,14 @@ void Autoplayer::Apply(const Intent& intent) {
                 _driver.Send(TouchEvent{STICK_FINGER, TouchEvent::Phase::Up, middle});
             }
         }
-        const Ref<Object> shoot = Scenes::FindNamed("ShootButton");
-        if (shoot && intent.attack != _applied.attack) {
-            const Vec2 point = RectTransform::Of(*shoot).ScreenRect().Center();
-            _driver.Send(
-                TouchEvent{SHOOT_FINGER, intent.attack ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, point});
+        // A finger on the shoot button is lifted even when a window has hidden the button since, or the next touch
+        // of that finger would not be a new one.
+        if (!intent.attack && _fingerOnShoot) {
+            _driver.Send(TouchEvent{SHOOT_FINGER, TouchEvent::Phase::Up, *std::exchange(_fingerOnShoot, {})});
+        } else if (const Ref<Object> shoot = Scenes::FindNamed("ShootButton");
+                   shoot && intent.attack && !_fingerOnShoot) {
+            _fingerOnShoot = RectTransform::Of(*shoot).ScreenRect().Center();
+            _driver.Send(TouchEvent{SHOOT_FINGER, TouchEvent::Phase::Down, *_fingerOnShoot});
         }
         const Ref<Object> interact = Scenes::FindNamed("InteractButton");
         if (interact && intent.interact) {
@@ -763,7 +840,7 @@ void Autoplayer::Apply(const Intent& intent) {
 }
 
 void Autoplayer::ReleaseControls() {
-    if (_applied.attack || Length(_applied.move) > 0 || _fingerOnStick) Apply({});
+    if (_applied.attack || Length(_applied.move) > 0 || _fingerOnStick || _fingerOnShoot) Apply({});
 }
 
 void Autoplayer::TopUp() {

@@ -82,8 +82,12 @@ private:
     Ref<InteractableObject> WantedPickUp();
     /// Puts the weapon in hand away for the other one.
     void SwapWeapons();
-    /// Steps aside from a shot that would hit, or from an enemy charging at the player, if there is one.
+    /// Steps aside from a shot that would hit, from the bullets of a boss's cross, or from an enemy charging at the
+    /// player, if there is one.
     std::optional<Vec2> Dodge();
+    /// The move, or the way out of the lines of fire that a boss marks across the floor while the player stands in
+    /// one, or none while a step would lead into one.
+    Vec2 OutOfBeams(Vec2 move);
     /// Along the navigation mesh.
     Vec2 WayTo(Vec2 target);
     void PlanLevel();
@@ -102,6 +106,8 @@ private:
     Intent _intent;
     Intent _applied;
     bool _fingerOnStick = false;
+    /// Where the finger on the shoot button went down.
+    std::optional<Vec2> _fingerOnShoot;
     bool _fingerOnCutscene = false;
     std::string _scene;
     std::string _caption;
@@ -130,6 +136,8 @@ private:
     /// Where each living enemy stood the frame before, to see who rushes at the player. Enemies are held by handles,
     /// never by address: one that dies can leave its address to the next, which would tie the bot's play to the heap.
     std::vector<std::pair<Ref<Entity>, Vec2>> _enemyPositions;
+    /// Where the player goes to be out of the boss's lines of fire.
+    std::optional<Vec2> _outOfBeams;
     /// The enemy fought, its health when last hurt, and since when it has not been.
     Ref<const Entity> _target;
     int _targetHealth = 0;
