@@ -94,6 +94,10 @@ constexpr float BACK_OFF_SECONDS = 0.8f;
 /// a way each this long.
 constexpr float UNHURT_SECONDS = 3;
 constexpr float CIRCLING_SECONDS = 2;
+/// After this long without progress, an enemy that no way leads to, such as a boss's minion summoned beyond a gate that
+/// stays shut, is left alone; whether a way has opened to it is looked at again this often.
+constexpr float GIVE_UP_SECONDS = 10;
+constexpr float OUT_OF_REACH_CHECK_SECONDS = 1;
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
@@ -395,6 +399,13 @@ void Autoplayer::InDungeon() {
         lowestHealth.emplace_back(enemy, before == _lowestHealth.end() ? health : std::min(health, before->second));
     }
     _lowestHealth = std::move(lowestHealth);
+    std::erase_if(_outOfReach, [](const Ref<const Entity>& enemy) {
+        return !enemy || !enemy->GetObject().IsActive() || enemy->GetHealthSystem()->IsDead();
+    });
+    if (!_outOfReach.empty() && Seconds() - _outOfReachCheckedAt >= OUT_OF_REACH_CHECK_SECONDS) {
+        _outOfReachCheckedAt = Seconds();
+        std::erase_if(_outOfReach, [this](const Ref<const Entity>& enemy) { return CanGetTo(enemy->Position()); });
+    }
     // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
     // while her creatures live, is fought only when no other is in sight.
     const Entity* nearest = nullptr;
@@ -406,7 +417,11 @@ void Autoplayer::InDungeon() {
         return Distance(enemy.Position(), here) < Distance(nearest->Position(), here);
     };
     for (const Ref<Entity>& enemy : enemies) {
-        if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy)) nearest = enemy.Get();
+        if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy) &&
+            std::ranges::none_of(_outOfReach,
+                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.Get(); })) {
+            nearest = enemy.Get();
+        }
     }
 
     if (nearest && _lettingDie) {
@@ -633,6 +648,10 @@ void Autoplayer::Fight(const Entity& target) {
     } else if (!melee && boss) {
         _intent.move = round;
     }
+    if (Seconds() - _lastProgress > GIVE_UP_SECONDS && !CanGetTo(target.Position())) {
+        _outOfReach.emplace_back(&target);
+        return;
+    }
     // Health and shield: a blow on either is harm.
     const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
     if (_target != &target || health < _targetHealth) {
@@ -754,8 +773,16 @@ Vec2 Autoplayer::WayTo(Vec2 target) {
     return Distance(next, here) > 1e-4f ? Normalized(next - here) : Vec2(0);
 }
 
+bool Autoplayer::CanGetTo(Vec2 target) {
+    WayTo(target);
+    // Without a path the guide stands already as near as it can get.
+    const bool path = _guide->HasPath() && !_guide->Corners().empty();
+    return Distance(path ? _guide->Corners().back() : Hero()->Position(), target) < MELEE_REACH;
+}
+
 void Autoplayer::PlanLevel() {
     _waypoints.clear();
+    _outOfReach.clear();
     _nextWaypoint = 0;
     _unreachable.clear();
     _bossesInSight.clear();

@@ -90,6 +90,8 @@ private:
     Vec2 OutOfBeams(Vec2 move);
     /// Along the navigation mesh.
     Vec2 WayTo(Vec2 target);
+    /// A way along the navigation mesh leads to within a blow of it.
+    bool CanGetTo(Vec2 target);
     void PlanLevel();
     void Apply(const Intent& intent);
     void ReleaseControls();
@@ -142,6 +144,9 @@ private:
     Ref<const Entity> _target;
     int _targetHealth = 0;
     float _targetHurtAt = 0;
+    /// Enemies given up: not harmed for long, with no way to them. They are fought again once a way leads there.
+    std::vector<Ref<const Entity>> _outOfReach;
+    float _outOfReachCheckedAt = 0;
     /// The least health that each living enemy has had.
     std::vector<std::pair<Ref<Entity>, int>> _lowestHealth;
     Ref<InteractableObject> _fetching;
