@@ -31,8 +31,8 @@ void GlyphButtonHelper::OnDisable() {
 }
 
 void GlyphButtonHelper::Refresh() {
-    // The gamepad's own flag, since at launch no device has been used and a gamepad's button would only puzzle.
-    const bool isShown = UI::Selected() == _button && ControllerManager::IsUsingJoystick();
+    const bool isShown =
+        UI::Selected() == _button && !ControllerManager::IsUsingKeyboard() && !ControllerManager::IsUsingMouse();
     _glyphLabel->SetText(isShown ? _glyphString : "");
 }
 
