@@ -8,11 +8,13 @@
 #include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
 #include "progression/book/book_manager.h"
@@ -102,6 +104,15 @@ protected:
     }
 
     Ref<Object> ShownPrice() { return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/ShownPrice"); }
+
+    /// How many purchase sounds are playing.
+    static int PurchaseSounds() {
+        const auto& clips = AudioManager::GetAudioClips(ActionType::BuyItem);
+        const auto sources = AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>();
+        return static_cast<int>(std::ranges::count_if(sources, [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && std::ranges::find(clips, source->Clip()) != clips.end();
+        }));
+    }
 };
 
 TEST_F(LobbyShopsTest, EveryStandOpensItsWindowAndLetsThePlayerGo) {
@@ -174,7 +185,10 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
     EXPECT_THAT(ShownTexts(), testing::Contains(LocalizationSystem::GetLocalizedText("_DAGGER")))
         << "a cell names its weapon over its rarity";
     const int price = dagger->cost;
-    EXPECT_EQ(price, ShopLobbyUI::RARITY_PRICES[static_cast<int>(dagger->weaponRarity)]);
+    // The base price of its rarity (common, rare, epic, legendary), times the phase that the weapon belongs to.
+    constexpr int BASE_PRICES[] = {115, 185, 265, 300};
+    EXPECT_EQ(price,
+              BASE_PRICES[static_cast<int>(dagger->weaponRarity)] * (static_cast<int>(dagger->dungeonPhaseWeapon) + 1));
     Press(Key::Escape);
     RunSeconds(1);
     UseStand("Smith");
@@ -218,8 +232,10 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
     Give(CoinType::Gold, 3);
     Click(offers->Children()[3]);
     RunSeconds(1);
-    Answer(true);
-    RunSeconds(1);
+    Click(&Popup().positive.button->GetObject());
+    ASSERT_TRUE(RunUntil([] { return PurchaseSounds() > 0; }));
+    EXPECT_EQ(PurchaseSounds(), 1) << "paying and receiving are one purchase, heard once";
+    RunSeconds(2);
     EXPECT_FALSE(Mediator::Instance->UIActive());
     EXPECT_TRUE(PlayerCanMove());
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 600);
