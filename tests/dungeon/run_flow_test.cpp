@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(Game().GameLogicStopped());
     }
 
-    /// Every boss of a run is introduced by its own card, under the name of its kind in the player's language, and
+    /// Every boss of a run is introduced by its own card, under the name of its kind, and
     /// the card then gives the fight back.
     void WatchTheBossCard(RoomInstance& arena) {
         std::string name;
@@ -66,7 +66,7 @@ protected:
             if (!enemy->GetComponent<BossEntity>()) continue;
             const auto& boss =
                 dynamic_cast<const BossProfileSO&>(*enemy->GetComponent<EntityProfile>()->GetEntityProfileSO());
-            name = LocalizationSystem::GetLocalizedText(boss.bossNameKey);
+            name = boss.name;
         }
         const Object& card = BossPresentation::Instance->GetObject();
         ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
