@@ -75,14 +75,14 @@ TEST_F(DevicesTest, ASelectedButtonShowsItsGlyphUnlessTheKeyboardOrTheMouseIsInU
     // Before any device has been used, neither flag is set.
     UI::Select(button);
     RunFrames();
-    EXPECT_EQ(label->GetText(), "<glyph \"Interact\">");
+    EXPECT_EQ(label->GetText(), "<sprite name=glyphs/pad_south>");
 
     Press(Key::X);
     EXPECT_EQ(label->GetText(), "");
     Press(PadButton::North);
     UI::Select(button);  // the gamepad's focus goes to the top window, and this test has none
     RunFrames();
-    EXPECT_EQ(label->GetText(), "<glyph \"Interact\">");
+    EXPECT_EQ(label->GetText(), "<sprite name=glyphs/pad_south>");
     MoveMouse({40, 40});
     RunFrames();
     EXPECT_EQ(label->GetText(), "");

@@ -24,6 +24,8 @@ private:
     Ref<Object> _button;
     Ref<Text> _glyphLabel;
     std::string _glyphString = "<glyph \"Interact\">";
+    /// The same with the gamepad's pictures, which it shows before the player has touched any device too.
+    std::string _gamepadGlyphString;
 };
 
 }  // namespace duskar

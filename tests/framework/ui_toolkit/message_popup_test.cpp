@@ -34,7 +34,7 @@ protected:
     }
 
     std::string answers;
-    static constexpr const char* GLYPH = "<glyph \"Interact\">";
+    static constexpr const char* GLYPH = "<sprite name=glyphs/pad_south>";
 };
 
 TEST_F(MessagePopupTest, EveryDeviceCanAnswer) {
