@@ -134,7 +134,7 @@ void LaserFireballBehaviour::ShootIntoTheAir() {
     BaseProyectile& shot = *Gun().ShootBullet(upward, PoolObject::Projectile);
     shot.SetDetectCollision(false);
     shot.SetSize(SHOT_SIZE, SHOT_SIZE);
-    shot.Release(SECONDS_IN_THE_AIR);
+    shot.Release(SECONDS_IN_THE_AIR, false);
 
     AudioManager::PlaySound(_distanceWeaponSO->shootAudio);
     Gun().AnimateWeaponTrigger();
