@@ -129,6 +129,15 @@ TEST_F(WizardTest, HisCounterRestsWhileHeCastsAndAnswersAfterwards) {
     EXPECT_GT(DamageTaken(), before) << "within 2.81 a hit is answered 0.12 s later";
 }
 
+TEST_F(WizardTest, ARestartCallsOffNoAnswerThatIsOnItsWay) {
+    FaceBoss("wizard", 1, {2, 0});
+    boss->GetHealthSystem()->Damage(1, {});
+    Interrupt("restart");
+    EXPECT_EQ(DamageTaken(), 0);
+    RunSeconds(0.3f);
+    EXPECT_GT(DamageTaken(), 0) << "the answer lands 0.12 s after the hit";
+}
+
 TEST_F(WizardTest, NothingOfASpellOutlivesItsInterruption) {
     const std::array<std::pair<std::string_view, float>, 3> spells{{{"signs", 0.4f}, {"cross", 1.5f}, {"fire", 2}}};
     for (const std::string_view how : INTERRUPTIONS) {
