@@ -68,6 +68,11 @@ TEST_F(WizardTest, TheWorseHeIsHurtTheFasterHisSignsAndTheMoreVolleysFollow) {
     }
     FaceBoss("wizard", 1, {6, 0});
     EXPECT_EQ(CastAndCount(MageCombination::round).second, 12) << "a ring of twelve";
+    // After a floor fire he waits 3 s more before he goes on.
+    FaceBoss("wizard", 1, {6, 0});
+    EXPECT_NEAR(CastAndCount(MageCombination::fireball).first, 3 * 0.285f + 3, 0.1f);
+    FaceBoss("wizard", 0.9f, {6, 0});
+    EXPECT_NEAR(CastAndCount(MageCombination::fireball).first, 3 * 0.19f + 3, 0.1f);
 }
 
 TEST_F(WizardTest, HisCrossesParalyseOrPoisonAndTheHandShowsTheSigns) {
