@@ -239,6 +239,34 @@ TEST_F(RunFlowTest, AFilterThatFindsNoEnemyKindFallsBack) {
     EXPECT_EQ(TakeLogged(LogLevel::Info, "No se encontró perfiles que empiecen con: troll"), 1);
 }
 
+TEST_F(RunFlowTest, APhaseColoursTheBackgroundOfTheScreenAndOfACameraThatDrawsIntoATexture) {
+    EnterLobby();
+    const Ref<Object> phases = Spawn(R"(
+components:
+  DungeonPhaseManager:
+    dungeonPhase: Phase_2
+    dungeonPhases: [records/phases/plains, records/phases/castle]
+    musicAudioSource: ./Music
+    mainCamera: ./Screen
+    renderTexCamera: ./Texture
+children:
+  - {name: Music, components: {AudioSource: {output: Music}}}
+  - {name: Screen, components: {Camera: {targetSize: 8}}}
+  - {name: Texture, components: {Camera: {targetSize: 8}}}
+)");
+    RunFrames();
+    const Camera& screen = *phases->Find("Screen")->GetComponent<Camera>();
+    const Camera& texture = *phases->Find("Texture")->GetComponent<Camera>();
+    for (const DungeonPhase phase : {DungeonPhase::Phase_2, DungeonPhase::Phase_1}) {
+        DungeonPhaseManager::Instance->SetDungeonPhase(phase);
+        const Color color = DungeonPhaseManager::GetDungeon(phase)->BackgroundColor();
+        EXPECT_EQ(screen.BackgroundColor(), color) << static_cast<int>(phase);
+        EXPECT_EQ(texture.BackgroundColor(), color) << static_cast<int>(phase);
+    }
+    EXPECT_NE(DungeonPhaseManager::GetDungeon(DungeonPhase::Phase_1)->BackgroundColor(),
+              DungeonPhaseManager::GetDungeon(DungeonPhase::Phase_2)->BackgroundColor());
+}
+
 TEST_F(RunFlowTest, PropKindsAreDrawnByWeight) {
     Assets::Define("records/phases/lobby", R"(
 type: DungeonPhaseSO
