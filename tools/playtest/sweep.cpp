@@ -23,6 +23,7 @@
 #include "entities/weapons/weapon_list.h"
 #include "platform/assets/assets.h"
 #include "progression/achievements/achievements_so.h"
+#include "sweep_line.h"
 
 extern char** environ;
 
@@ -104,20 +105,6 @@ std::map<std::string, std::set<std::string>> Catalogue() {
     return all;
 }
 
-std::string Cause(const nlohmann::json& run) {
-    if (run.value("completed", false)) return "completed";
-    if (!run.contains("deaths")) return run.value("scene", "") == "SC_Lobby" ? "-" : "stopped";
-    std::vector<std::string> causes;
-    for (const nlohmann::json& death : run["deaths"]) {
-        const std::string boss = death.value("boss", "");
-        causes.push_back(fmt::format(
-            "{} {}", death.value("where", ""),
-            boss.empty() ? fmt::format("near {}", fmt::join(death["near"].get<std::vector<std::string>>(), "+"))
-                         : "by " + boss));
-    }
-    return fmt::format("{}", fmt::join(causes, "; "));
-}
-
 }  // namespace
 
 int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
@@ -154,7 +141,7 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
         failed += run.value("errors", 0) > 0;
         fmt::print("{} {} {} {} {} {} {}\n", seed, mode, sweep.platform, run.value("levels", 0),
                    bosses.empty() ? "-" : fmt::format("{}", fmt::join(bosses, "+")), run.value("seconds", 0.0),
-                   Cause(run));
+                   DeathCauses(run));
         const nlohmann::json bossFights = run.value("boss_fights", nlohmann::json::array());
         for (const nlohmann::json& fight : bossFights) {
             if (fight.value("won", false)) {
