@@ -39,7 +39,7 @@ void Engine::AddSystems() {
     _registry->Add<PlaceholderAdNetwork>();
 
     // In the order in which each step of a frame calls them.
-    AddSystem<AssetStore>();
+    AddSystem<AssetStore>(_options.gameData);
     AddSystem<FileWriter>();  // before the settings, which it outlives
     AddSystem<SettingsSystem>(_options);
     AddSystem<RenderSystem>(_options);  // early, since the others find its window
