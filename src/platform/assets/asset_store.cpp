@@ -13,7 +13,8 @@ namespace duskar {
 
 AssetStore::AssetStore(const std::filesystem::path& dataFolder)
     : _programFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path()),
-      _dataFolder(dataFolder.empty() ? _programFolder / "data" : std::filesystem::absolute(dataFolder)) {
+      _dataFolder(dataFolder.empty() ? _programFolder / "data"
+                                     : (std::filesystem::absolute(dataFolder) / "").parent_path()) {
     if (!std::filesystem::is_directory(_dataFolder))
         throw DataError("the game's data is not at " + _dataFolder.string());
 }
