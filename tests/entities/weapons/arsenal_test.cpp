@@ -68,17 +68,14 @@ TEST_F(ArsenalTest, EveryCarriedWeaponIsNamedAndGainsWithEachRarity) {
 }
 
 TEST_F(ArsenalTest, EveryEnemyWeaponWarnsAndThenHurtsThePlayer) {
-    std::vector<std::string> kinds = Assets::ListRecords("records/weapons/enemies");
-    // The arms that several kinds share are listed under them.
-    std::erase_if(kinds, [](const std::string& kind) { return kind.find("/arms/") != std::string::npos; });
-    // Each list is the arms of an enemy kind, and each enemy kind has its own.
-    std::vector<std::string> armed;
+    // The arms of every enemy kind. Kinds may share a list, as they share those under "arms".
+    std::set<std::string> kinds;
     for (const std::string& path : Assets::ListRecords("records/enemies")) {
         if (path.find("/bases/") != std::string::npos) continue;
         const WeaponList* list = Assets::Load<EntityProfileSO>(path).weaponList;
-        armed.push_back(list ? list->AssetPath() : path + " has no weapons");
+        ASSERT_TRUE(list && !list->GetItemList().empty()) << path << " is unarmed";
+        kinds.insert(list->AssetPath());
     }
-    ASSERT_THAT(kinds, testing::UnorderedElementsAreArray(armed));
     for (const std::string& kind : kinds) {
         for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>(kind).GetItemList()) {
             SCOPED_TRACE(kind);
