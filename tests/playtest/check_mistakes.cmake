@@ -31,7 +31,7 @@ set(expected
     "data/records/weapons/melee/katana.yaml:16: rarity: \"Epik\" is none of: Common Rare Epic Legendary"
     "data/records/weapons/melee/dagger.yaml:6: did not find expected"
     "data/rooms/skirmishes.yaml:6: grid: 'Q' in row 3 is not in the legend"
-    "records/buffs/ParryBuff: buffName _BUFF_PIERCING is records/buffs/PiercingBuff's already"
+    "records/buffs/ParryBuff: buffName: _BUFF_PIERCING is records/buffs/PiercingBuff's already"
     "sound action BuyItem has no bank")
 foreach(line IN LISTS expected)
   string(REPLACE "${line}" "" rest "${output}")

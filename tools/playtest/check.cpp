@@ -8,12 +8,7 @@
 
 #include "commands.h"
 #include "driver.h"
-#include "dungeon/flow/dungeon_phase_so.h"
-#include "dungeon/flow/dungeon_rooms.h"
-#include "entities/buffs/buff_so.h"
-#include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/weapon_base_so.h"
-#include "entities/weapons/weapon_list.h"
 #include "framework/audio/action_type.h"
 #include "framework/localization/csv_loader.h"
 #include "framework/localization/language.h"
@@ -23,7 +18,6 @@
 #include "platform/layout_generator/room_template.h"
 #include "platform/scene/scenes.h"
 #include "progression/achievements/achievements_so.h"
-#include "progression/shops/item_shop_so.h"
 
 namespace duskar {
 namespace {
@@ -115,22 +109,6 @@ std::vector<std::string> RecordsIn(std::string_view folder, const std::vector<st
         }
     }
     return records;
-}
-
-/// The records of a folder that load and are of that class; those that do not load are findings, and clear
-/// `complete`.
-template <class T>
-std::vector<std::pair<std::string, const T*>> Loaded(Findings& findings, std::string_view folder,
-                                                     const std::vector<std::string>& files,
-                                                     const std::set<std::string>& bases, bool& complete) {
-    std::vector<std::pair<std::string, const T*>> loaded;
-    for (const std::string& path : RecordsIn(folder, files, bases)) {
-        complete &= findings.Try(path, [&] {
-            if (const auto* record = dynamic_cast<const T*>(&Assets::LoadRecord(path)))
-                loaded.emplace_back(path, record);
-        });
-    }
-    return loaded;
 }
 
 void CheckRecords(Driver& driver, Findings& findings, const std::vector<std::string>& files,
@@ -232,127 +210,160 @@ void CheckTexts(Findings& findings, const std::vector<std::string>& files) {
     });
 }
 
-/// What a record needs beyond loading: to be reachable by a player, and to keep the rules of its kind.
+/// What a record needs beyond loading: to be reachable by a player, and to keep the rules of its kind. These read the
+/// files, with their `use` worked in, so that a record which does not load is still known to be listed or not.
 class ContentRules {
 public:
     ContentRules(Findings& findings, const std::vector<std::string>& files, const std::set<std::string>& bases)
         : _findings(findings), _files(files), _bases(bases) {}
 
     void Weapons() {
+        std::set<std::string> all;
+        std::set<std::string> drawn;
+        // A list that cannot be read is a finding of its own, and says nothing of what it would hold.
+        bool listed = Read("records/weapons/lists/all", [&](const DataNode& list) { all = Texts(list["weapons"]); });
+        for (const char* draw : {"early", "middle", "late"}) {
+            listed &= Read(fmt::format("records/weapons/lists/{}", draw), [&](const DataNode& list) {
+                for (const DataNode& entry : list["weaponBaseWeightList"].Items()) {
+                    if (entry["chances"].Float() > 0) drawn.insert(entry["weaponBaseSO"].Text());
+                }
+            });
+        }
         std::map<std::string, std::string> keys;
-        std::set<const WeaponBaseSO*> all;
-        std::set<const WeaponBaseSO*> drawn;
-        // A list that failed to load is a finding of its own, and says nothing of what it would hold.
-        const bool listed = _findings.Try("records/weapons/lists", [&] {
-            for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>("records/weapons/lists/all").GetItemList()) {
-                all.insert(weapon);
-            }
-            for (const char* draw : {"early", "middle", "late"}) {
-                const auto& list = Assets::Load<WeaponWeightsList>(fmt::format("records/weapons/lists/{}", draw));
-                for (const WeaponBaseWeight& entry : list.weaponBaseWeightList) {
-                    if (entry.chances > 0) drawn.insert(entry.weaponBaseSO);
-                }
-            }
-        });
-        bool complete = true;
         for (const char* kind : {"melee", "ranged", "homing", "thrown"}) {
-            for (const auto& [path, weapon] :
-                 Loaded<WeaponBaseSO>(_findings, fmt::format("records/weapons/{}", kind), _files, _bases, complete)) {
+            for (const std::string& path : RecordsIn(fmt::format("records/weapons/{}", kind), _files, _bases)) {
                 ++_findings.checked["weapons"];
-                if (const auto [other, fresh] = keys.emplace(weapon->weaponNameKey, path); !fresh) {
-                    _findings.Add(
-                        path, fmt::format("weaponNameKey {} is {}'s already", weapon->weaponNameKey, other->second));
-                }
-                if (listed && !all.contains(weapon)) {
+                if (listed && !all.contains(path)) {
                     _findings.Add(path, "is not in records/weapons/lists/all, the weapon book");
                 }
-                if (listed && !drawn.contains(weapon)) {
-                    _findings.Add(path, "has no weight in early, middle or late: never found");
+                if (listed && !drawn.contains(path)) {
+                    _findings.Add(path, "has no weight in the early, middle or late draw, so it is never found");
                 }
-                int bonus = weapon->GetStatsRarityChanges(WeaponRarityType::Common).damageIncreaser;
-                for (const WeaponRarityType rarity :
-                     {WeaponRarityType::Rare, WeaponRarityType::Epic, WeaponRarityType::Legendary}) {
-                    const int next = weapon->GetStatsRarityChanges(rarity).damageIncreaser;
-                    if (next <= std::exchange(bonus, next)) {
-                        _findings.Add(path, fmt::format("statsAffectsList: gains no damage at {}", EnumName(rarity)));
-                    }
-                }
+                Read(path, [&](const DataNode& weapon) { Unique(keys, weapon, "weaponNameKey", path); });
+                GainsAtEachRarity(path);
             }
         }
     }
 
     void Buffs() {
-        std::set<const BuffSO*> offered;
-        bool listed = _findings.Try("records/buffs/allowed", [&] {
-            for (const BuffSO* buff : Assets::Load<AllowedBuffsSO>("records/buffs/allowed").buffs) offered.insert(buff);
-        });
-        listed &= _findings.Try("records/shops/buffs", [&] {
-            for (const ItemShopSO* item : Assets::Load<ItemShopListSO>("records/shops/buffs").itemShopList) {
-                if (const auto* sold = dynamic_cast<const BuffsItemShopSO*>(item)) offered.insert(sold->buffSO);
+        std::set<std::string> offered;
+        bool listed = Read("records/buffs/allowed", [&](const DataNode& list) { offered = Texts(list["buffs"]); });
+        listed &= Read("records/shops/buffs", [&](const DataNode& shop) {
+            for (const DataNode& item : shop["itemShopList"].Items()) {
+                if (const DataNode* buff = item.Find("buffSO")) offered.insert(buff->Text());
             }
         });
         std::map<std::string, std::string> names;
-        bool complete = true;
-        for (const auto& [path, buff] : Loaded<BuffSO>(_findings, "records/buffs", _files, _bases, complete)) {
-            ++_findings.checked["buffs"];
-            if (const auto [other, fresh] = names.emplace(buff->BuffName(), path); !fresh) {
-                _findings.Add(path, fmt::format("buffName {} is {}'s already, and names its statistic",
-                                                buff->BuffName(), other->second));
-            }
-            if (listed && !offered.contains(buff)) {
-                _findings.Add(path, "is neither in records/buffs/allowed nor in records/shops/buffs: never given");
-            }
+        for (const std::string& path : RecordsIn("records/buffs", _files, _bases)) {
+            Read(path, [&](const DataNode& buff) {
+                if (!buff.Find("buffName")) return;  // the list of those that cards offer
+                ++_findings.checked["buffs"];
+                Unique(names, buff, "buffName", path);
+                if (listed && !offered.contains(path)) {
+                    _findings.Add(path, "is neither in records/buffs/allowed nor in records/shops/buffs: never given");
+                }
+            });
         }
     }
 
     /// Enemy and boss kinds, and what each phase must hold.
     void KindsAndPhases() {
-        std::set<const EntityProfileSO*> met;
-        std::set<const RoomTemplate*> rooms;
-        // What phases hold is known only when every one of them loaded.
+        std::set<std::string> enemies;
+        std::set<std::string> bosses;
+        std::set<std::string> rooms;
+        // What phases hold is known only when every one of them can be read.
         bool listed = true;
-        for (const auto& [path, phase] : Loaded<DungeonPhaseSO>(_findings, "records/phases", _files, _bases, listed)) {
-            if (phase->GetDungeonPhase() == DungeonPhase::Counter) continue;
-            met.insert(phase->EnemiesProfiles().begin(), phase->EnemiesProfiles().end());
-            met.insert(phase->BossesProfiles().begin(), phase->BossesProfiles().end());
-            if (phase->EnemiesProfiles().empty()) _findings.Add(path, "enemiesProfiles: lists no enemy");
-            if (phase->BossesProfiles().empty()) _findings.Add(path, "bossesProfiles: lists no boss");
-            if (std::ranges::none_of(phase->ObjWeights(), [](const auto& weights) { return weights.chances > 0; })) {
-                _findings.Add(path, "objectWeights: no group has a chance above 0");
-            }
-            const DungeonRooms* layout = phase->GetDungeonRooms();
-            if (!layout) continue;
-            if (layout->LevelGraphs().empty()) _findings.Add(path, "dungeonRooms: levelGraphs is empty");
-            if (layout->BossLevelGraphs().empty()) _findings.Add(path, "dungeonRooms: bossLevelGraphs is empty");
-            for (const RoomTemplateSet* set : {layout->RoomTemplate(), layout->BossTemplate(), layout->ChestTemplate(),
-                                               layout->EndTemplate(), layout->SpawnTemplate()}) {
-                if (set) rooms.insert(set->Rooms().begin(), set->Rooms().end());
-            }
+        for (const std::string& path : RecordsIn("records/phases", _files, _bases)) {
+            listed &= Read(path, [&](const DataNode& phase) {
+                if (const DataNode* which = phase.Find("dungeonPhase"); which && which->Text() == "Counter") return;
+                for (const auto& [field, kinds] :
+                     {std::pair{"enemiesProfiles", &enemies}, {"bossesProfiles", &bosses}}) {
+                    const std::set<std::string> listed = Texts(phase[field]);
+                    if (listed.empty()) _findings.Add(path, fmt::format("{}: lists none", field));
+                    kinds->insert(listed.begin(), listed.end());
+                }
+                if (std::ranges::none_of(phase["objectWeights"].Items(),
+                                         [](const DataNode& weights) { return weights["chances"].Float() > 0; })) {
+                    _findings.Add(path, "objectWeights: no group has a chance above 0");
+                }
+                const DataNode& layout = phase["dungeonRooms"];
+                for (const char* graphs : {"levelGraphs", "bossLevelGraphs"}) {
+                    if (layout[graphs].Items().empty())
+                        _findings.Add(path, fmt::format("dungeonRooms: {} is empty", graphs));
+                }
+                for (const DataNode& set : layout.Entries()) {
+                    if (const DataNode* listed = set.IsMap() ? set.Find("rooms") : nullptr) {
+                        const std::set<std::string> named = Texts(*listed);
+                        rooms.insert(named.begin(), named.end());
+                    }
+                }
+            });
         }
-        CheckKinds("records/enemies", met, listed, false);
-        CheckKinds("records/bosses", met, listed, true);
+        CheckKinds("records/enemies", listed, enemies, "enemiesProfiles", false);
+        CheckKinds("records/bosses", listed, bosses, "bossesProfiles", true);
         for (const char* folder : {"rooms/skirmishes", "rooms/fights", "rooms/battles", "rooms/arenas"}) {
-            bool complete = true;
-            for (const auto& [path, room] : Loaded<RoomTemplate>(_findings, folder, _files, _bases, complete)) {
-                if (listed && !rooms.contains(room)) _findings.Add(path, "no phase lists it, so no level has it");
+            for (const std::string& path : RecordsIn(folder, _files, _bases)) {
+                if (listed && !rooms.contains(path)) _findings.Add(path, "no phase lists it, so no level has it");
             }
         }
     }
 
 private:
-    void CheckKinds(std::string_view folder, const std::set<const EntityProfileSO*>& met, bool listed, bool bosses) {
-        bool complete = true;
-        for (const auto& [path, kind] : Loaded<EntityProfileSO>(_findings, folder, _files, _bases, complete)) {
+    /// The record's fields with its `use` worked in. False when that cannot be read.
+    template <class Step>
+    bool Read(const std::string& path, Step&& step) {
+        return _findings.Try(path, [&] { step(Assets::LoadTemplate(path).Node()); });
+    }
+
+    static std::set<std::string> Texts(const DataNode& list) {
+        std::set<std::string> texts;
+        for (const DataNode& item : list.Items()) {
+            if (item.IsScalar()) texts.insert(item.Text());
+        }
+        return texts;
+    }
+
+    /// A field that names one record only, such as the key under which the weapon book keeps a weapon.
+    void Unique(std::map<std::string, std::string>& taken, const DataNode& record, const char* field,
+                const std::string& path) {
+        const DataNode* value = record.Find(field);
+        if (!value || !value->IsScalar()) return;
+        if (const auto [other, fresh] = taken.emplace(value->Text(), path); !fresh) {
+            _findings.Add(path, fmt::format("{}: {} is {}'s already", field, value->Text(), other->second));
+        }
+    }
+
+    /// A record that does not load has been told already.
+    void GainsAtEachRarity(const std::string& path) {
+        const WeaponBaseSO* weapon = nullptr;
+        try {
+            weapon = &Assets::Load<WeaponBaseSO>(path);
+        } catch (const std::exception&) {
+            return;
+        }
+        int bonus = weapon->GetStatsRarityChanges(WeaponRarityType::Common).damageIncreaser;
+        for (const WeaponRarityType rarity :
+             {WeaponRarityType::Rare, WeaponRarityType::Epic, WeaponRarityType::Legendary}) {
+            const int next = weapon->GetStatsRarityChanges(rarity).damageIncreaser;
+            if (next <= std::exchange(bonus, next)) {
+                _findings.Add(path, fmt::format("statsAffectsList: gains no damage at {}", EnumName(rarity)));
+            }
+        }
+    }
+
+    void CheckKinds(std::string_view folder, bool listed, const std::set<std::string>& met, const char* list,
+                    bool bosses) {
+        for (const std::string& path : RecordsIn(folder, _files, _bases)) {
             ++_findings.checked[bosses ? "bosses" : "enemy kinds"];
-            const bool bossFamily = EnumName(kind->entityGroupType).starts_with("Boss_");
-            if (kind->entityGroupType == EntityGroupType::None || bossFamily != bosses) {
-                _findings.Add(path, fmt::format("entityGroupType: {} is not a family of {}",
-                                                EnumName(kind->entityGroupType), bosses ? "bosses" : "enemies"));
-            }
-            if (listed && !met.contains(kind)) {
-                _findings.Add(path,
-                              fmt::format("no phase lists it in {}", bosses ? "bossesProfiles" : "enemiesProfiles"));
-            }
+            Read(path, [&](const DataNode& kind) {
+                const DataNode* family = kind.Find("entityGroupType");
+                const std::string name = family ? family->Text() : "None";
+                if (name == "None" || name.starts_with("Boss_") != bosses) {
+                    _findings.Add(path, fmt::format("entityGroupType: {} is not a family of {}", name,
+                                                    bosses ? "bosses" : "enemies"));
+                }
+            });
+            if (listed && !met.contains(path)) _findings.Add(path, fmt::format("no phase lists it in {}", list));
         }
     }
 
