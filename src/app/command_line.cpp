@@ -58,8 +58,14 @@ void AddEngineOptions(CLI::App& command, EngineOptions& options) {
         ->check(CLI::IsMember({"desktop", "phone"}));
     command.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     command.add_option("--data-dir", options.dataDir, "Where saves and settings live")->type_name("DIR");
+    AddGameDataOption(command, options);
     command.add_option_function<std::string>("--seed", setSeed, "The same seed and input give the same game")
         ->type_name("N");
+}
+
+void AddGameDataOption(CLI::App& command, EngineOptions& options) {
+    command.add_option("--data", options.gameData, "The game's data, such as a copy of data/ to try changes on")
+        ->check(CLI::ExistingDirectory);
 }
 
 void AddGameOptions(CLI::App& command, bool& developer) {

@@ -41,7 +41,7 @@ void Engine::AddSystems() {
 
     // In the order in which each step of a frame calls them.
     AddSystem<DataFolderLock>(_options);  // first: nothing touches the data folder of another running copy
-    AddSystem<AssetStore>();
+    AddSystem<AssetStore>(_options.gameData);
     AddSystem<FileWriter>();  // before the settings, which it outlives
     AddSystem<SettingsSystem>(_options);
     AddSystem<RenderSystem>(_options);  // early, since the others find its window

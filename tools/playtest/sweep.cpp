@@ -40,11 +40,12 @@ struct Child {
     FILE* output = nullptr;
 };
 
-Child Start(const SweepOptions& sweep, int seed) {
+Child Start(const SweepOptions& sweep, const std::filesystem::path& gameData, int seed) {
     std::vector<std::string> arguments = {"duskar-playtest",    "run",        "--seed",
                                           std::to_string(seed), "--platform", sweep.platform};
     if (sweep.bot.hard) arguments.emplace_back("--hard");
     if (sweep.bot.assisted) arguments.emplace_back("--assisted");
+    if (!gameData.empty()) arguments.insert(arguments.end(), {"--data", gameData.string()});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -113,7 +114,7 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
     int next = 1;
     while (next <= sweep.seeds || !running.empty()) {
         while (next <= sweep.seeds && static_cast<int>(running.size()) < sweep.jobs)
-            running.push_back(Start(sweep, next++));
+            running.push_back(Start(sweep, options.gameData, next++));
         Child child = running.front();
         running.erase(running.begin());
         runs[child.seed] = Finish(child);
