@@ -14,6 +14,7 @@
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "game_state.h"
 #include "platform/render/camera/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
@@ -130,6 +131,16 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.5f},
+        // The hero in each phase as a hit lands: his flash and the vignette at their strongest.
+        {[]() -> std::optional<std::string> {
+             if (!InDungeon() || !GameState::IsRunning() || !GameState::Hero()) return {};
+             for (const Ref<SpriteRenderer>& renderer : GameState::Hero()->GetComponentsInChildren<SpriteRenderer>()) {
+                 const MaterialPtr& material = renderer->GetMaterial();
+                 if (material && material->white) return PhaseName() + "-hero-hit";
+             }
+             return {};
+         },
+         0.07f},
         // The minimap, once a level has been crossed.
         {[]() -> std::optional<std::string> {
              if (!InDungeon() || !GameState::IsRunning()) return {};
