@@ -142,7 +142,7 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.07f},
-        // Enemy shots in flight round the hero, over each phase's floor.
+        // Enemy shots in flight round the hero, over each phase's floor, once they have spread out.
         {[=]() -> std::optional<std::string> {
              if (!InDungeon() || !GameState::IsRunning()) return {};
              int near = 0;
@@ -152,7 +152,7 @@ std::vector<Stop> Stops(const Driver& driver) {
              if (near >= 3) return PhaseName() + "-enemy-shots";
              return {};
          },
-         0},
+         0.3f},
         // The minimap, once a level has been crossed.
         {[]() -> std::optional<std::string> {
              if (!InDungeon() || !GameState::IsRunning()) return {};
