@@ -4,6 +4,7 @@
 #include "entities/health/health_system.h"
 #include "entities/profile/entity_profile.h"
 #include "entities/profile/entity_profile_so.h"
+#include "framework/pools/pool_manager.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/layout_generator/level_graph.h"
 #include "platform/layout_generator/room_template.h"
@@ -26,6 +27,8 @@ protected:
         generator->SetLevelGraph(&Assets::Load<LevelGraph>(path));
         generator->SetTileSet(DungeonPhaseManager::GetDungeon()->GetTileSet());
         Level().root->Destroy();
+        // As the loading of a level does: the last fight's shots and flames are gone.
+        PoolManager::Instance->PoolCleaning();
         RunFrames();
         const RoutineHandle generation = generator->StartRoutine(generator->Generate());
         ASSERT_TRUE(RunUntil([&] { return !generation.IsRunning(); }));
@@ -37,9 +40,13 @@ private:
 };
 
 /// However a newcomer walks in, the boss stands away from the way in until its card has gone, and nothing has hurt the
-/// player by then: in each phase's arenas, for each of its bosses, in both modes.
+/// player by then; and when it then comes for a player who stays in the way in, it keeps out of the doorway. In each
+/// phase's arenas, for each of its bosses, in both modes.
 TEST_F(BossArrivalTest, ABossWaitsClearOfTheEntranceAndNothingHurtsThePlayerBeforeItsCardHasGone) {
     constexpr float CLEARANCE = 5;
+    // From the middle of the doorway's row of tiles: a boss so near stands half in the wall.
+    constexpr float DOORWAY = 1.1f;
+    constexpr float FIGHT_SECONDS = 3;
     StartRun();
     for (bool hard : {false, true}) {
         GameManager::HardModeActive = hard;
@@ -66,6 +73,8 @@ TEST_F(BossArrivalTest, ABossWaitsClearOfTheEntranceAndNothingHurtsThePlayerBefo
 
                     HealthSystem& health = HeroHealth();
                     health.SetInvulnerable(false);
+                    health.SetHealth(health.MaxHealth());
+                    health.SetShield(health.MaxShield());
                     const int before = health.Health() + health.Shield();
                     const Vec2 entrance = door.FarEnd().position;
                     float nearest = Distance(boss->GetObject().Position(), entrance);
@@ -79,6 +88,12 @@ TEST_F(BossArrivalTest, ABossWaitsClearOfTheEntranceAndNothingHurtsThePlayerBefo
                     })) << fight;
                     EXPECT_GE(nearest, CLEARANCE) << fight;
                     EXPECT_EQ(health.Health() + health.Shield(), before) << fight;
+                    // Then it comes for the player, who stands in the way in, but not into the doorway.
+                    for (float seconds = 0; seconds < FIGHT_SECONDS; seconds += FRAME_SECONDS) {
+                        RunFrames();
+                        nearest = std::min(nearest, Distance(boss->GetObject().Position(), entrance));
+                    }
+                    EXPECT_GE(nearest, DOORWAY) << fight;
                     health.SetInvulnerable(true);
                 }
             }
