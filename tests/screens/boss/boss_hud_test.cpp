@@ -67,7 +67,7 @@ TEST_F(BossHudTest, EveryBossIsIntroducedByItsNameInThePlayersLanguage) {
     MeetBoss("dragon");
     ASSERT_TRUE(RunUntil(IsCardShown));
     EXPECT_THAT(ShownTexts(), Contains("Dragón"));
-    EXPECT_THAT(ShownTexts(), Contains("Terror de las praderas"));
+    EXPECT_THAT(ShownTexts(), Contains("Terror de las llanuras"));
 }
 
 TEST_F(BossHudTest, TheBossMusicFollowsTheIntroductionInScaledTime) {
