@@ -87,6 +87,10 @@ TEST_F(HelpersTest, NumbersAndColoursConvert) {
     EXPECT_EQ(UtilsClass::RarityColorHex(static_cast<WeaponRarityType>(-1)), "#32CF3C");
     EXPECT_EQ(UtilsClass::PopUpDamageColor(DamageType::Shield), Color::FromBytes(0x03, 0x95, 0xB5));
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(StatsDebuffs::Poison, Language::SPANISH), "Veneno");
+    // Spanish rarities agree with any weapon's name, and keep their accents.
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Common, Language::SPANISH), "Común");
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Legendary, Language::SPANISH), "De leyenda");
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Epic, Language::ENGLISH), "Epic");
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(DamageType::Fire, Language::SPANISH), "Fire");
 }
 

@@ -115,23 +115,32 @@ protected:
     }
 };
 
-TEST_F(LobbyShopsTest, EveryStandOpensItsWindowAndLetsThePlayerGo) {
-    for (const char* stand : {"Smith", "Alchemist", "Scholar", "Rowan Podium", "Pup Bed", "Closet"}) {
-        UseStand(stand);
-        EXPECT_TRUE(Mediator::Instance->UIActive()) << stand;
-        EXPECT_FALSE(PlayerCanMove()) << stand;
-        Press(Key::Escape);
-        RunSeconds(1);
-        EXPECT_FALSE(Mediator::Instance->UIActive()) << stand;
-        EXPECT_TRUE(PlayerCanMove()) << stand;
+TEST_F(LobbyShopsTest, EveryStandOpensTheWindowItIsNamedAfterAndLetsThePlayerGo) {
+    const auto shownTitle = [this] {
+        for (const char* window : {"Shop", "IndividualShop", "Book"}) {
+            const Ref<Object> title = FindObject(window)->Find("Layout/Frame/Title/Label");
+            if (title->IsActive()) return title->GetComponent<Text>()->GetText();
+        }
+        return std::string("no window");
+    };
+    for (const Language language : {Language::SPANISH, Language::ENGLISH}) {
+        // As the options do, before the lobby is entered.
+        LocalizationSystem::SetLanguage(language);
+        EnterLobby();
+        for (const char* stand : {"Smith", "Merchant", "Alchemist", "Scholar", "Rowan Podium", "Pup Bed", "Closet"}) {
+            UseStand(stand);
+            EXPECT_TRUE(Mediator::Instance->UIActive()) << stand;
+            EXPECT_FALSE(PlayerCanMove()) << stand;
+            const std::string label =
+                FindObject(stand)->Find("Prompt/Sign/Plate/Name")->GetComponent<Text>()->GetText();
+            EXPECT_EQ(label, shownTitle()) << stand;
+            Press(Key::Escape);
+            RunSeconds(1);
+            EXPECT_FALSE(Mediator::Instance->UIActive()) << stand;
+            EXPECT_TRUE(PlayerCanMove()) << stand;
+        }
     }
 }
-
-}  // namespace
-}  // namespace duskar
-
-namespace duskar {
-namespace {
 
 TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
     const auto& buffs = Assets::Load<ItemShopListSO>("records/shops/buffs");
@@ -149,6 +158,9 @@ TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
     Give(CoinType::Silver, 50);
     Click(CellOf(speed));
     RunSeconds(1);
+    // The question says what the buff does, which it is and what it costs.
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_BUFF_MOVE_SPEED_DESC"));
+    EXPECT_EQ(PopupDescription(), "Light Feet for <sprite=0> 120");
     // Both answers at once, and the confirmation once more while the popup fades: one payment, one buff.
     Click(&Popup().positive.button->GetObject());
     Click(&Popup().positive.button->GetObject());
