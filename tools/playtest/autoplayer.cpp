@@ -430,6 +430,13 @@ void Autoplayer::InDungeon() {
         return;
     } else if (nearest) {
         Fight(*nearest);
+    } else if (const Perception::Enemy* marked = NearestMarked()) {
+        // Out of view, it is sought where its marker points, and left alone once no way leads there.
+        if (Seconds() - _lastProgress > GIVE_UP_SECONDS && !CanGetTo(marked->position)) {
+            _outOfReach.emplace_back(marked->entity.Get());
+        } else {
+            _intent.move = WayTo(marked->position);
+        }
     } else if (const Ref<InteractableObject> pickUp = WantedPickUp()) {
         if (Distance(here, pickUp->Position()) < ARRIVAL_DISTANCE) {
             _intent.interact = true;
@@ -556,6 +563,20 @@ void Autoplayer::InSummary() {
         _doubled = CoinsManager::Instance->HasClaimedCoins();
         _runOver = true;
     }
+}
+
+const Perception::Enemy* Autoplayer::NearestMarked() const {
+    const Vec2 here = Hero()->Position();
+    const Perception::Enemy* nearest = nullptr;
+    for (const Perception::Enemy& enemy : _sight.Known().marked) {
+        if (Distance(enemy.position, here) < SIGHT &&
+            (!nearest || Distance(enemy.position, here) < Distance(nearest->position, here)) &&
+            std::ranges::none_of(_outOfReach,
+                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.entity.Get(); })) {
+            nearest = &enemy;
+        }
+    }
+    return nearest;
 }
 
 Ref<InteractableObject> Autoplayer::WantedPickUp() {
@@ -907,7 +928,8 @@ std::string Autoplayer::Summary() const {
     for (const auto& [phase, seconds] : _phaseSeconds) {
         const auto damage = _damageTaken.find(phase);
         summary["damage_per_minute"][phase] =
-            std::round((damage == _damageTaken.end() ? 0 : damage->second) / (seconds / 60) * 10) / 10;
+            std::round((damage == _damageTaken.end() ? 0 : damage->second) / (static_cast<double>(seconds) / 60) * 10) /
+            10;
         summary["minutes"][phase] = std::round(static_cast<double>(seconds) / 60 * 100) / 100;
     }
     summary["occurred"] = _occurred;

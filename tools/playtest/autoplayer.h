@@ -79,6 +79,8 @@ private:
     /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
     bool AnswerWindow();
     void Fight(const Perception::Enemy& target);
+    /// The nearest enemy within sight that a marker at the edge of the screen points at, unless it is out of reach.
+    const Perception::Enemy* NearestMarked() const;
     /// The nearest pick-up worth fetching: a potion that the player needs, or a weapon better than the one in hand.
     Ref<InteractableObject> WantedPickUp();
     /// Puts the weapon in hand away for the other one.

@@ -22,6 +22,8 @@ namespace {
 /// What a charger's animator shows while it winds up and runs.
 constexpr std::string_view WINDING_UP = "IsPreparingCharging";
 constexpr std::string_view CHARGING = "IsCharging";
+/// What shows an enemy's marker at the edge of the screen, under the enemy.
+constexpr std::string_view MARKER = "Indicator/Container";
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
@@ -67,7 +69,14 @@ void Perception::Look(float seconds) {
     const Glimpse& last = _glimpses.empty() ? glimpse : _glimpses.back();
     const float since = _glimpses.empty() ? 0 : seconds - last.seconds;
     for (Ref<Entity>& entity : GameState::LivingEnemies()) {
-        if (!Sees(entity->Position())) continue;
+        const bool seen = Sees(entity->Position());
+        if (!seen) {
+            // Where a marker points, an enemy stands that far off: a player can make for it.
+            const Ref<Object> marker = entity->GetObject().Find(MARKER);
+            if (marker && marker->IsActive())
+                glimpse.marked.push_back({.entity = entity, .position = entity->Position()});
+            continue;
+        }
         const HealthSystem& health = *entity->GetHealthSystem();
         Enemy enemy{.entity = entity, .position = entity->Position()};
         const auto before =

@@ -50,6 +50,8 @@ public:
     struct Glimpse {
         float seconds = 0;
         std::vector<Enemy> enemies;
+        /// Out of view, but pointed at by their markers at the edge of the screen.
+        std::vector<Enemy> marked;
         std::vector<Shot> shots;
         /// The bullets of a boss's cross, armed.
         std::vector<Vec2> crossBullets;
