@@ -668,8 +668,9 @@ void Autoplayer::Fight(const Perception::Enemy& target) {
     const Vec2 away = distance > 1e-3f ? Normalized(here - target.position) : Vec2(1, 0);
     const Vec2 round = Rotated(away, static_cast<int>(Seconds() / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f);
     // With a ranged weapon it keeps its distance. Hit back by a boss at close quarters, a player with a melee weapon
-    // steps out of its reach for a moment before going in again.
-    const bool backsOff = melee ? target.boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS : distance < tooClose;
+    // steps out of its reach for a moment, once the blow has been felt, before going in again.
+    const float sinceFelt = Seconds() - _heroHurtAt - _sight.ReactionSeconds();
+    const bool backsOff = melee ? target.boss && sinceFelt >= 0 && sinceFelt < BACK_OFF_SECONDS : distance < tooClose;
     if (distance > (melee ? MELEE_REACH : target.boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
         _intent.move = WayTo(target.position);
     } else if (backsOff) {
