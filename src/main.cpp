@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "platform/storage/data_folder_lock.h"
 #include "screens/developer/testing.h"
 #include "services/service_settings.h"
 
@@ -26,7 +27,13 @@ int main(int argc, char** argv) try {
         ->type_name("FILE");
     CLI11_PARSE(command, argc, argv);
 
-    const auto engine = duskar::LaunchGame(options);
+    std::unique_ptr<duskar::Engine> engine;
+    try {
+        engine = duskar::LaunchGame(options);
+    } catch (const duskar::DataFolderInUse&) {
+        std::cerr << "duskar: " << duskar::DataFolderInUseText(options) << '\n';
+        return EXIT_FAILURE;
+    }
     duskar::Testing::DeveloperMode = developer;
     if (!servicesFile.empty()) duskar::ServiceSettings::Use(servicesFile);
     engine->Run();

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <sstream>
+#include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
 
@@ -12,12 +13,22 @@ namespace {
 constexpr int SMALLEST_SIDE = 160;
 constexpr int LARGEST_SIDE = 8192;
 
+/// Digits and nothing else: no sign, no space.
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!digitsOnly || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return side;
+}
+
 Vec2Int ParseSize(const std::string& text) {
-    std::istringstream stream(text);
-    Vec2Int size{0};
-    char separator = 0;
-    stream >> size.x >> separator >> size.y;
-    if (!stream || !stream.eof() || separator != 'x' || size != glm::clamp(size, SMALLEST_SIDE, LARGEST_SIDE)) {
+    const std::size_t separator = text.find('x');
+    const std::optional<int> width = ParseSide(std::string_view(text).substr(0, separator));
+    const std::optional<int> height =
+        separator == std::string::npos ? std::nullopt : ParseSide(std::string_view(text).substr(separator + 1));
+    const Vec2Int size{width.value_or(0), height.value_or(0)};
+    if (!width || !height || size != glm::clamp(size, SMALLEST_SIDE, LARGEST_SIDE)) {
         throw CLI::ValidationError("--size", "expected a size such as 1280x720");
     }
     return size;
@@ -47,8 +58,14 @@ void AddEngineOptions(CLI::App& command, EngineOptions& options) {
         ->check(CLI::IsMember({"desktop", "phone"}));
     command.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
     command.add_option("--data-dir", options.dataDir, "Where saves and settings live")->type_name("DIR");
+    AddGameDataOption(command, options);
     command.add_option_function<std::string>("--seed", setSeed, "The same seed and input give the same game")
         ->type_name("N");
+}
+
+void AddGameDataOption(CLI::App& command, EngineOptions& options) {
+    command.add_option("--data", options.gameData, "The game's data, such as a copy of data/ to try changes on")
+        ->check(CLI::ExistingDirectory);
 }
 
 void AddGameOptions(CLI::App& command, bool& developer) {

@@ -23,6 +23,7 @@
 #include "framework/pools/pool_manager.h"
 #include "framework/scenes/level_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "framework/storage/save_failure_notice.h"
 #include "platform/assets/registry.h"
 
 namespace duskar {
@@ -48,6 +49,7 @@ void RegisterFramework(Registry& registry) {
     registry.Add<VolumeSliders>();
     registry.Add<VsyncManager>();
     registry.Add<LocalizedText>();
+    registry.Add<SaveFailureNotice>();
     registry.Add<EnemyGenericObject>();
     registry.Add<GenericObject>();
     registry.Add<PoolManager>();

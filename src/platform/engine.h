@@ -27,6 +27,8 @@ struct EngineOptions {
     bool fullscreen = false;
     /// Where the player's files go. It is made if it is missing.
     std::filesystem::path dataDir;
+    /// The game's own data: its scenes, templates, records, rooms and texts. `data` beside the program when empty.
+    std::filesystem::path gameData;
     uint64_t seed = 0;
     std::string title;
     /// Such as "es_ES"; the system's when empty.

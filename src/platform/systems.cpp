@@ -13,6 +13,7 @@
 #include "platform/scene/scene_changer.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/world.h"
+#include "platform/storage/data_folder_lock.h"
 #include "platform/storage/file_writer.h"
 #include "platform/storage/settings_system.h"
 #include "platform/tween/tween_player.h"
@@ -39,7 +40,8 @@ void Engine::AddSystems() {
     _registry->Add<PlaceholderAdNetwork>();
 
     // In the order in which each step of a frame calls them.
-    AddSystem<AssetStore>();
+    AddSystem<DataFolderLock>(_options);  // first: nothing touches the data folder of another running copy
+    AddSystem<AssetStore>(_options.gameData);
     AddSystem<FileWriter>();  // before the settings, which it outlives
     AddSystem<SettingsSystem>(_options);
     AddSystem<RenderSystem>(_options);  // early, since the others find its window

@@ -31,6 +31,7 @@
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/cloud_transition_manager.h"
 #include "screens/widgets/glitch_text_effect.h"
+#include "screens/widgets/glyph_text_applyer.h"
 #include "screens/widgets/new_button_base.h"
 #include "screens/widgets/new_button_base_options.h"
 #include "screens/widgets/on_select_ui.h"
@@ -49,6 +50,7 @@ void RegisterScreens(Registry& registry) {
     registry.Add<SelectionMark>();
     registry.Add<GlitchTextEffect>();
     registry.Add<CanvasScaleAdjuster>();
+    registry.Add<GlyphTextApplyer>();
     registry.Add<CloudTransitionManager>();
     // One class a line.
     registry.Add<DisplayManager>();

@@ -23,6 +23,9 @@ void RegisterServices(Registry& registry) {
     registry.Add<RewardedMoney>();
     registry.Add<RewardedTicket>();
     registry.Add<AdsExample>();
+    registry.Add<AdsSettings>();
+    registry.Add<ConsentWindowInstance>();
+    registry.Add<RequestLocationPermissions>();
     registry.Add<AppOpenSkipper>();
     registry.Add<InterstitialTimer>();
     registry.Add<FakeAdsManager>();

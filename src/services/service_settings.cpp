@@ -12,6 +12,9 @@ namespace {
 
 AppStatic<std::optional<ServiceSettings>> current;
 
+/// Longer than any request should wait, and far from where the conversion to milliseconds would overflow.
+constexpr float MOST_SECONDS = 3600;
+
 ServiceSettings Read(const DataNode& file, const std::filesystem::path& folder) {
     auto settings = Decoded<ServiceSettings>(file);
     const std::pair<const char*, std::string*> servers[] = {{"gameDataServer", &settings.gameDataServer},
@@ -20,6 +23,13 @@ ServiceSettings Read(const DataNode& file, const std::filesystem::path& folder) 
     for (const auto& [key, address] : servers) {
         if (!address->empty() && !address->starts_with("https://")) file[key].Fail("expected an https:// address");
         if (address->ends_with('/')) address->pop_back();
+    }
+    const std::pair<const char*, float> limits[] = {{"requestSeconds", settings.requestSeconds},
+                                                    {"downloadSeconds", settings.downloadSeconds}};
+    for (const auto& [key, seconds] : limits) {
+        if (!(seconds > 0 && seconds <= MOST_SECONDS)) {
+            file[key].Fail(fmt::format("expected a number of seconds above 0 and at most {}", MOST_SECONDS));
+        }
     }
     if (!settings.caFile.empty()) settings.caFile = folder / settings.caFile;
     return settings;

@@ -40,7 +40,12 @@ TEST_F(ArenaTest, EveryKindOfEnemyFindsAndHurtsAPlayerWhoStandsStill) {
             EXPECT_TRUE(RunUntil([&] { return hits > 0; })) << kind << " from " << start.x << ", " << start.y;
         }
     }
-    EXPECT_EQ(std::ssize(families), static_cast<int>(EntityGroupType::Golem_Lava));
+    // Every family that is not a boss's.
+    std::set<EntityGroupType> enemyFamilies;
+    for (const EntityGroupType family : EnumValues<EntityGroupType>()) {
+        if (family != EntityGroupType::None && !EnumName(family).starts_with("Boss_")) enemyFamilies.insert(family);
+    }
+    EXPECT_EQ(families, enemyFamilies);
 }
 
 /// Notices a body whose feet run for a whole second while it gets nowhere.

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(Game().GameLogicStopped());
     }
 
-    /// Every boss of a run is introduced by its own card, under the name of its kind in the player's language, and
+    /// Every boss of a run is introduced by its own card, under the name of its kind, and
     /// the card then gives the fight back.
     void WatchTheBossCard(RoomInstance& arena) {
         std::string name;
@@ -66,7 +66,7 @@ protected:
             if (!enemy->GetComponent<BossEntity>()) continue;
             const auto& boss =
                 dynamic_cast<const BossProfileSO&>(*enemy->GetComponent<EntityProfile>()->GetEntityProfileSO());
-            name = LocalizationSystem::GetLocalizedText(boss.bossNameKey);
+            name = boss.name;
         }
         const Object& card = BossPresentation::Instance->GetObject();
         ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
@@ -237,6 +237,34 @@ TEST_F(RunFlowTest, AFilterThatFindsNoEnemyKindFallsBack) {
     EXPECT_EQ(phases.GetProfileFiltered("Troll", 5), all[0]);
     EXPECT_EQ(phases.GetProfilesFiltered("troll"), all);
     EXPECT_EQ(TakeLogged(LogLevel::Info, "No se encontró perfiles que empiecen con: troll"), 1);
+}
+
+TEST_F(RunFlowTest, APhaseColoursTheBackgroundOfTheScreenAndOfACameraThatDrawsIntoATexture) {
+    EnterLobby();
+    const Ref<Object> phases = Spawn(R"(
+components:
+  DungeonPhaseManager:
+    dungeonPhase: Phase_2
+    dungeonPhases: [records/phases/plains, records/phases/castle]
+    musicAudioSource: ./Music
+    mainCamera: ./Screen
+    renderTexCamera: ./Texture
+children:
+  - {name: Music, components: {AudioSource: {output: Music}}}
+  - {name: Screen, components: {Camera: {targetSize: 8}}}
+  - {name: Texture, components: {Camera: {targetSize: 8}}}
+)");
+    RunFrames();
+    const Camera& screen = *phases->Find("Screen")->GetComponent<Camera>();
+    const Camera& texture = *phases->Find("Texture")->GetComponent<Camera>();
+    for (const DungeonPhase phase : {DungeonPhase::Phase_2, DungeonPhase::Phase_1}) {
+        DungeonPhaseManager::Instance->SetDungeonPhase(phase);
+        const Color color = DungeonPhaseManager::GetDungeon(phase)->BackgroundColor();
+        EXPECT_EQ(screen.BackgroundColor(), color) << static_cast<int>(phase);
+        EXPECT_EQ(texture.BackgroundColor(), color) << static_cast<int>(phase);
+    }
+    EXPECT_NE(DungeonPhaseManager::GetDungeon(DungeonPhase::Phase_1)->BackgroundColor(),
+              DungeonPhaseManager::GetDungeon(DungeonPhase::Phase_2)->BackgroundColor());
 }
 
 TEST_F(RunFlowTest, PropKindsAreDrawnByWeight) {

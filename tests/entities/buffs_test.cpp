@@ -3,9 +3,13 @@
 
 #include "entities/buffs/buff_so.h"
 #include "entities/buffs/buffable_entity.h"
+#include "entities/buffs/stat_buffs.h"
+#include "entities/buffs/weapon_buffs.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/localization/localization_system.h"
+#include "platform/assets/registry.h"
+#include "platform/engine.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/shops/item_shop_so.h"
 #include "progression/statistics/statistics_manager.h"
@@ -44,12 +48,29 @@ protected:
     }
 };
 
+/// Every kind of buff that the code has.
+std::set<std::type_index> BuffKinds() {
+    std::set<std::type_index> kinds;
+    for (const auto& [name, info] : Engine::Current().Classes().All()) {
+        if (!info.newRecord) continue;
+        const std::unique_ptr<Record> record(info.newRecord());
+        if (dynamic_cast<const BuffSO*>(record.get())) kinds.insert(typeid(*record));
+    }
+    return kinds;
+}
+
 TEST_F(BuffsTest, EveryBuffIsNamedInBothLanguagesAndComesOffWithoutATrace) {
+    // What these change is not among the stats, and their own tests below watch it work.
+    const std::set<std::type_index> unseen = {typeid(ShootSpeedBuffSO),   typeid(MeleeDestroyBulletsBuffSO),
+                                              typeid(RegenerationBuffSO), typeid(GenerateHealthManaBuffSO),
+                                              typeid(ShieldManaDamageSO), typeid(ReviveBuffSO),
+                                              typeid(CoinsBuffSO)};
     const auto before = Stats();
     std::set<std::type_index> kinds;
-    int seenInStats = 0;
-    for (const BuffSO* buff : Assets::Load<AllowedBuffsSO>("records/buffs/allowed").buffs) {
-        SCOPED_TRACE(buff->BuffName());
+    for (const std::string& path : Assets::ListRecords("records/buffs")) {
+        const auto* buff = dynamic_cast<const BuffSO*>(&Assets::LoadRecord(path));
+        if (!buff) continue;  // the list of those that cards offer
+        SCOPED_TRACE(path);
         kinds.insert(typeid(*buff));
         for (const Language language : EnumValues<Language>()) {
             for (const std::string& key : {buff->BuffName(), buff->BuffDescription()}) {
@@ -57,12 +78,13 @@ TEST_F(BuffsTest, EveryBuffIsNamedInBothLanguagesAndComesOffWithoutATrace) {
             }
         }
         Buffs().AddBuff(buff);
-        if (Stats() != before) ++seenInStats;
+        // The arena's player has no pet for a pet's buff to strengthen.
+        const auto* damage = dynamic_cast<const DamageBuffSO*>(buff);
+        if (!unseen.contains(typeid(*buff)) && !(damage && damage->BuffForPet())) EXPECT_NE(Stats(), before);
         Buffs().RemoveBuff(buff, false);
         EXPECT_THAT(Stats(), testing::Pointwise(testing::DoubleNear(1e-4), before));
     }
-    EXPECT_EQ(kinds.size(), 14u);
-    EXPECT_EQ(seenInStats, 13);
+    EXPECT_EQ(kinds, BuffKinds()) << "a kind of buff that no record has";
 }
 
 TEST_F(BuffsTest, ReplacingACardCountsOnlyTheNewOneAndNeverKills) {

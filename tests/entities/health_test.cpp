@@ -1,4 +1,5 @@
 #include "entities/feedback/damage_visual.h"
+#include "entities/feedback/entity_damage_glow.h"
 #include "entities/player/player_health_system.h"
 #include "platform/animation/animator.h"
 #include "platform/render/sprite_renderer.h"
@@ -181,16 +182,34 @@ TEST_F(DebuffTest, NoDebuffFollowsAnEnemyIntoItsNextLife) {
     EXPECT_FALSE(target->IsDead());
 }
 
-TEST_F(DebuffTest, OneTargetsDeathLeavesAnothersTintAlone) {
+TEST_F(DebuffTest, ADeathWhitensTheFallenOnceMoreAMomentLaterAndNoOneElse) {
     const auto other = SpawnTarget();
     const auto health = PlayerPart<HealthSystem>();
     health->SetShield(0);
     health->SetHealth(1);
     health->Effect(StatsDebuffs::Fire, {});
+    ASSERT_TRUE(health->IsDead());
+    // A tint that the frame of the death still gives, and another target that is then the manager's current one.
+    health->GetComponent<EntityDamageGlow>()->SetColor(Color(1, 0, 0, 1));
     other->Effect(StatsDebuffs::Acid, {});
     RunSeconds(0.1f);
     EXPECT_EQ(LookOf(*health).tint, Color::White());
     EXPECT_NE(LookOf(*other).tint, Color::White());
+}
+
+TEST_F(DebuffTest, TheLaterWhiteningSparesADebuffThatStartedMeanwhile) {
+    const auto target = SpawnTarget({.health = 1});
+    target->OnDead.Subscribe(target.Get(), [](HealthSystem& dead) { dead.GetObject().SetActive(false); });
+    target->Effect(StatsDebuffs::Fire, {});
+    ASSERT_TRUE(target->IsDead());
+    // Taken from its pool again at once, and splashed with acid.
+    target->GetObject().SetActive(true);
+    target->ReviveMax(false);
+    target->Effect(StatsDebuffs::Acid, {});
+    const Color acid = LookOf(*target).tint;
+    ASSERT_NE(acid, Color::White());
+    RunSeconds(0.1f);
+    EXPECT_EQ(LookOf(*target).tint, acid);
 }
 
 TEST_F(DebuffTest, ImmunityEndsADebuffAndKeepsItOffUntilTakenBack) {

@@ -4,6 +4,7 @@
 #include "entities/player/player_entity_profile.h"
 #include "entities/player/player_mana_system.h"
 #include "entities/profile/entity_skin.h"
+#include "entities/profile/reference_so.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/weapon_object.h"
 #include "platform/audio/audio_source.h"
@@ -62,6 +63,22 @@ TEST_F(ProfileTest, EveryLookCanBeWornAndIsWornAgainInTheNextScene) {
         EXPECT_EQ(PlayerPart<PlayerManaSystem>()->Mana(), kind.entityStats->maxMana);
         EXPECT_EQ(GetPlayer()->SpeedMovement(), kind.Speed());
     }
+}
+
+TEST_F(ProfileTest, AReferenceIsFetchedAsTheTypeAskedFor) {
+    const EntityProfile& profile = *GetPlayer()->GetEntityProfile();
+    MaterialPtr material;
+    const MaterialPtr returned = UtilsClass::GetReference(material, profile, 0);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(returned, material);
+    EXPECT_EQ(material, UtilsClass::GetReference<MaterialPtr>(*profile.GetEntityProfileSO(), 0));
+    EXPECT_NE(material, UtilsClass::GetReference<MaterialPtr>(profile, 1));
+
+    const AudioClip* clip = profile.GetEntityProfileSO()->damageClip.at(0);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(UtilsClass::GetReference(clip, profile, 1), nullptr) << "a material is no sound";
+    EXPECT_EQ(clip, nullptr);
+    EXPECT_THROW(UtilsClass::GetReference(material, profile, 2), std::exception);
 }
 
 TEST_F(ProfileTest, ACharacterIndexOutsideTheListGivesTheFirst) {

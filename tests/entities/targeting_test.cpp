@@ -3,7 +3,6 @@
 #include "entities/targeting/selection_target.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
-#include "entities/weapons/weapon_list.h"
 #include "progression/record/player_loaded_manager.h"
 #include "support/game/arena_test.h"
 
@@ -127,7 +126,7 @@ TEST_F(TargetingTest, OnlyAShyEnemyLosesSightOfThePlayerWhileItAttacks) {
 TEST_F(TargetingTest, AimingAtAnEnemyPutsItsWeaponInTheBook) {
     PlayerLoadedManager& record = *PlayerLoadedManager::Instance;
     ASSERT_TRUE(RunUntil([&] { return !record.IsSyncingPlayerBook(); }));
-    const WeaponBaseSO* weapon = Assets::Load<WeaponList>("records/weapons/lists/ranged").GetItemList().back();
+    const WeaponBaseSO* weapon = &Assets::Load<WeaponBaseSO>("records/weapons/ranged/storm_rod");
     SpawnSentry({4, 0}, {1, 0})->GetBot()->GetGunBehaviour()->EquipWeapon(weapon, false);
     RunSeconds(SCAN_SECONDS);
     record.SetCurrentBookWeapons();

@@ -62,21 +62,29 @@ TEST_F(DevicesTest, TheGamesOwnPointerShowsOnlyForAMouse) {
     EXPECT_FALSE(MouseFollower::Instance);
 }
 
-TEST_F(DevicesTest, ASelectedButtonShowsItsGlyphToTheGamepad) {
+TEST_F(DevicesTest, ASelectedButtonShowsItsGlyphUnlessTheKeyboardOrTheMouseIsInUse) {
     LoadEmptyScreen();
     const Ref<Object> button = Spawn(R"(
         components: {Canvas: {}, Button: {}}
         children: [{components: {Text: {}, GlyphButtonHelper: {button: .., glyphLabel: .}}}]
     )");
     const Ref<Text> label = button->GetComponentInChildren<Text>();
-    Press(PadButton::North);
-    EXPECT_EQ(label->GetText(), "");
+    RunFrames();
+    EXPECT_EQ(label->GetText(), "") << "not selected";
 
+    // Before any device has been used, neither flag is set.
     UI::Select(button);
     RunFrames();
-    EXPECT_EQ(label->GetText(), "<glyph \"Interact\">");
+    EXPECT_EQ(label->GetText(), "<sprite name=glyphs/pad_south>");
 
     Press(Key::X);
+    EXPECT_EQ(label->GetText(), "");
+    Press(PadButton::North);
+    UI::Select(button);  // the gamepad's focus goes to the top window, and this test has none
+    RunFrames();
+    EXPECT_EQ(label->GetText(), "<sprite name=glyphs/pad_south>");
+    MoveMouse({40, 40});
+    RunFrames();
     EXPECT_EQ(label->GetText(), "");
 }
 

@@ -55,6 +55,8 @@ TEST_F(DisplayTest, AnObjectShowsOnlyOnItsPlatforms) {
                   platform == PlatformKind::Desktop);
         EXPECT_EQ(Spawn("components: {IncludedInPlatforms: {android: true}}")->IsActive(),
                   platform == PlatformKind::Phone);
+        // The phone platform plays the Android build, so a flag for the other phones shows nothing here.
+        EXPECT_FALSE(Spawn("components: {IncludedInPlatforms: {ios: true}}")->IsActive());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/ui_toolkit/utils/utils_class.h"
 #include "framework/utils/extensions.h"
 #include "framework/utils/utils_class.h"
+#include "platform/ui/text/font_material.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/text_input.h"
 #include "support/game/game_test.h"
@@ -86,6 +87,10 @@ TEST_F(HelpersTest, NumbersAndColoursConvert) {
     EXPECT_EQ(UtilsClass::RarityColorHex(static_cast<WeaponRarityType>(-1)), "#32CF3C");
     EXPECT_EQ(UtilsClass::PopUpDamageColor(DamageType::Shield), Color::FromBytes(0x03, 0x95, 0xB5));
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(StatsDebuffs::Poison, Language::SPANISH), "Veneno");
+    // Spanish rarities agree with any weapon's name, and keep their accents.
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Common, Language::SPANISH), "Común");
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Legendary, Language::SPANISH), "De leyenda");
+    EXPECT_EQ(UtilsClass::GetCategoryDisplayName(WeaponRarityType::Epic, Language::ENGLISH), "Epic");
     EXPECT_EQ(UtilsClass::GetCategoryDisplayName(DamageType::Fire, Language::SPANISH), "Fire");
 }
 
@@ -149,6 +154,29 @@ TEST_F(HelpersTest, TheTypewriterTypesWholeLetters) {
     host->StartRoutine(Toolkit::TypeWriterEffect(label, "¡Ñu!", 0.1f));
     RunSeconds(0.15f);
     EXPECT_EQ(label->GetText(), "¡Ñ");
+}
+
+TEST_F(HelpersTest, AShadowEffectDarkensAndBoldensEveryLabelOfTheFontAndWidensItsOwnMargins) {
+    const Ref<Text> label = SpawnLabel("{Text: {text: Ab, outlineWidth: 0, margin: [1, 2, 3, 4]}}");
+    const Ref<Text> other = SpawnLabel("{Text: {text: Ab, outlineWidth: 0}}");
+    const Ref<Text> red = SpawnLabel("{Text: {text: Ab, outlineWidth: 0, shadowColor: \"#ff0000\"}}");
+    RunFrames();
+    const auto width = [](const MeshQuad& quad) { return quad.vertices[2].position.x - quad.vertices[0].position.x; };
+    ASSERT_EQ(other->Mesh().size(), 2u) << "two faces, no shadow";
+    const float faceWidth = std::abs(width(other->Mesh()[0]));
+
+    Toolkit::AddShadowEffect(*label, Color::Black(), {3, 4, 0, 0});
+    EXPECT_EQ(Text::SharedMaterial().UnderlayColor(), Color::Black());
+    EXPECT_EQ(Text::SharedMaterial().FaceDilate(), 1) << "the length of (3, 4), 5, as far as a face dilates";
+    const Margins margins = label->GetMargins();
+    EXPECT_EQ(Vec4(margins.left, margins.top, margins.right, margins.bottom), Vec4(4, 6, 3, 4));
+
+    RunFrames();
+    ASSERT_EQ(other->Mesh().size(), 4u) << "a shadow under each face";
+    EXPECT_EQ(other->Mesh()[0].vertices[0].color, Color::Black());
+    // A tenth of the font size, 40, on either side.
+    EXPECT_NEAR(std::abs(width(other->Mesh()[2])), faceWidth + 8, 1.5f);
+    EXPECT_EQ(red->Mesh()[0].vertices[0].color, Color::FromBytes(0xff, 0, 0)) << "a label's own shadow stays";
 }
 
 TEST_F(HelpersTest, RipplingLettersDoNotDrift) {

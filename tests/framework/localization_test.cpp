@@ -52,6 +52,9 @@ TEST_F(LocalizationTest, TheSavedLanguageWinsOverTheDevicesUnlessItIsNoLanguage)
 TEST_F(LocalizationTest, KeysAreCleanedAndMissingOnesFallBack) {
     EXPECT_EQ(GetLocalizedText(" _WINDOWED!"), "Windowed");
     EXPECT_EQ(GetLocalizedText("¿_AÑO 2?"), "_AÑO2");
+    // Letters of any alphabet stay, ª and º among them; signs, spaces and marks go.
+    EXPECT_EQ(GetLocalizedText("_1ª_2º µ!"), "_1ª_2ºµ");
+    EXPECT_EQ(GetLocalizedText("«_ΔΡΆΚΩΝ·ДРАКОН»"), "_ΔΡΆΚΩΝДРАКОН");
     EXPECT_EQ(GetLocalizedText(""), "NO KEY ENTERED");
     EXPECT_EQ(GetLocalizedText("_WINDOWED", Language::SPANISH), "En ventana");
     EXPECT_EQ(Settings::GetInt("PlayerLang"), 1);

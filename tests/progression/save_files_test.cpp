@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "framework/localization/localization_system.h"
 #include "framework/storage/binary_format.h"
 #include "framework/storage/save_system.h"
 #include "platform/storage/file_writer.h"
@@ -108,6 +109,51 @@ TEST_F(SaveFilesTest, AFileThatCannotBeWrittenStopsNeitherTheGameNorTheOtherFile
     Relaunch();
     EXPECT_EQ(CountOf("Chest_Opened"), 1);
     EXPECT_EQ(Progress("OPEN_CHEST_ONE_HUNDRED"), 1);
+}
+
+TEST_F(SaveFilesTest, ASaveThatFailsIsToldOnScreenOnceAndTriedAgainUntilItWorks) {
+    const std::string notice = "Your progress cannot be saved";
+    const auto noticeShown = [&] {
+        return std::ranges::any_of(ShownTexts(), [&](const std::string& text) { return text.starts_with(notice); }) &&
+               FindObject("SaveNotice/Safe/Notice")->IsActive();
+    };
+    WaitUntilLoaded();
+    EXPECT_FALSE(noticeShown());
+
+    std::filesystem::create_directories(DataDir() / "player.dat" / "in the way");
+    Record().AddCoins(5, CoinType::Silver);
+    Keeper().SavePlayerData(true);
+    System::Get<FileWriter>().Flush();
+    ExpectError("Not saved");
+    RunFrames();
+    EXPECT_TRUE(noticeShown());
+    RunSeconds(10);
+    EXPECT_FALSE(noticeShown()) << "out of the way once read";
+
+    // Once a launch: another failure says nothing more.
+    Keeper().SavePlayerData(true);
+    RunSeconds(1);
+    EXPECT_FALSE(noticeShown());
+
+    // The game has gone on trying, and succeeds once there is room.
+    std::filesystem::remove_all(DataDir() / "player.dat");
+    RunSeconds(6);
+    System::Get<FileWriter>().Flush();
+    EXPECT_TRUE(std::filesystem::is_regular_file(DataDir() / "player.dat"));
+    EXPECT_FALSE(System::Get<FileWriter>().IsFailing(DataDir() / "player.dat"));
+    Close();
+    Relaunch();
+    EXPECT_EQ(Record().SilverCoins(), 5);
+    EXPECT_FALSE(noticeShown());
+
+    // In Spanish too.
+    LocalizationSystem::SetNewLanguage(Language::SPANISH);
+    std::filesystem::create_directories(DataDir() / "player.dat.1" / "in the way");
+    System::Get<FileWriter>().Write(DataDir() / "player.dat.1", {});
+    System::Get<FileWriter>().Flush();
+    ExpectError("Not saved");
+    RunFrames();
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::StartsWith("No se puede guardar tu progreso")));
 }
 
 TEST_F(SaveFilesTest, ErasingClearsTheRecordAndTheSettingsButNotAchievementsOrStatistics) {

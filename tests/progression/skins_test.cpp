@@ -67,7 +67,10 @@ TEST_F(SkinFilesTest, EachNameBeforeItsFirstUnderscoreIsOneSkinInNameOrder) {
     Relaunch();
 
     EXPECT_THAT(Names(), ElementsAre("ANN", "BOB", "CAT", "DAN"));
-    EXPECT_EQ(TakeLogged(LogLevel::Info, "Error importing skin: "), 1) << "the damaged one";
+    // The player's own work: named in a warning, and kept as it is.
+    EXPECT_EQ(TakeLogged(LogLevel::Warning, "EVE_body.QVSkin"), 1) << "the damaged one";
+    const ByteView kept = AsBytes("not a skin at all");
+    EXPECT_EQ(ReadFileBytes(DataDir() / "EVE_body.QVSkin"), Bytes(kept.begin(), kept.end()));
 
     const EntitySkinData& bob = Skin("BOB");
     EXPECT_EQ(bob.entityBodySprite->name, "BOB_body");

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "entities/weapons/weapon_base_so.h"
 #include "entities/weapons/weapon_list.h"
 #include "platform/assets/assets.h"
+#include "platform/ui/layout/grid_layout.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
 #include "progression/book/book_manager.h"
@@ -87,6 +91,58 @@ TEST_F(WeaponBookTest, AMeleeWeaponShowsNoRangedLines) {
     EXPECT_FALSE(Book().Stat(BookManager::EBookStat::BulletSpeed).GetObject().IsSwitchedOn());
     EXPECT_EQ(Book().Stat(BookManager::EBookStat::Damage).GetText(),
               std::to_string(Weapon("records/weapons/melee/sword").baseDamage));
+}
+
+TEST_F(WeaponBookTest, EveryWeaponsStatLinesStayOnThePageAtEverySpacing) {
+    Book().Show();
+    RunSeconds(1);
+    const Rect page = RectTransform::Of(*FindObject("Book/Layout/Frame/Content/Detail")).ScreenRect();
+    const Rect rarities = RectTransform::Of(*FindObject("Book/Layout/Frame/Content/Detail/RarityRow")).ScreenRect();
+    const auto& grid = *FindObject("Book/Layout/Frame/Content/Detail/Stats")->GetComponent<GridLayout>();
+    // Fewer than 7 lines keep the scene's two columns; from 7 on a row takes what fits, and from 10 on the rows close
+    // up. Returns how many lines there are.
+    const auto checkLines = [&] {
+        RunFrames();
+        std::vector<Rect> lines;
+        for (int stat = 0; stat < 13; ++stat) {
+            Object& line = Book().Stat(static_cast<BookManager::EBookStat>(stat)).GetObject();
+            if (line.IsSwitchedOn()) lines.push_back(RectTransform::Of(line).ScreenRect());
+        }
+        const int count = static_cast<int>(lines.size());
+        EXPECT_EQ(grid.Columns(), count < 7 ? 2 : 0) << count << " lines";
+        EXPECT_EQ(grid.Spacing(), Vec2(31.15f, count < 10 ? 83.85f : 58.19f)) << count << " lines";
+        for (const Rect& line : lines) {
+            EXPECT_TRUE(page.Contains(line.min + 0.5f) && page.Contains(line.max - 0.5f)) << count << " lines";
+            EXPECT_FALSE(line.Overlaps(rarities)) << count << " lines";
+        }
+        return count;
+    };
+
+    std::set<int> counts;
+    for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>("records/weapons/lists/all").GetItemList()) {
+        SCOPED_TRACE(weapon->weaponNameKey);
+        Book().OnBookWeaponSelect(*Book().FindBookByWeaponBaseSO(weapon));
+        while (Book().CurrentRarity() != WeaponRarityType::Common) Book().OnClick_PreviousRarity();
+        for (int rarity = 0; rarity < 4; ++rarity) {
+            if (rarity > 0) Book().OnClick_NextRarity();
+            counts.insert(checkLines());
+        }
+    }
+    EXPECT_THAT(counts, testing::Contains(testing::Lt(7)));
+    EXPECT_THAT(counts, testing::Contains(testing::AllOf(testing::Ge(7), testing::Lt(10))));
+
+    // No weapon of the game has ten lines; one with all twelve that a ranged weapon can show still fits.
+    Assets::Define("records/test_every_line", R"(
+        use: records/weapons/ranged/bow
+        weaponWeight: 0.2
+        dashArguments: {startSpeed: 7, duration: 0.03}
+        statsAffectsList: [{affectedStats: Damage, statsAffect: [{rarity: Common, extraValue: 1, debuffApply: Fire}]}]
+    )");
+    BookWeaponBtn& button = *Book().FindBookByWeaponBaseSO(&Weapon("records/weapons/ranged/bow"));
+    button.Initialise(&Weapon("records/test_every_line"), BookWeaponType::Equipped);
+    while (Book().CurrentRarity() != WeaponRarityType::Common) Book().OnClick_PreviousRarity();
+    Book().OnBookWeaponSelect(button);
+    EXPECT_EQ(checkLines(), 12);
 }
 
 TEST(BookStatTest, DecimalsAreRoundedToTwoPlacesAndHalvesToEven) {

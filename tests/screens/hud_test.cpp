@@ -4,10 +4,12 @@
 #include "entities/player/player_mana_system.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text/text.h"
 #include "progression/record/player_loaded_manager.h"
+#include "screens/boss/boss_presentation.h"
 #include "support/game/arena_test.h"
 
 namespace duskar {
@@ -121,54 +123,16 @@ TEST_F(HudTest, AnEnemyOutOfViewIsMarkedAtTheEdgeWithItsDistance) {
     EXPECT_FALSE(marker->IsActive());
 }
 
-TEST_F(HudTest, MarkersOfEnemiesInOneDirectionReadApart) {
-    const auto footprint = [](const Ref<Object>& marker) {
-        const Rect icon = RectTransform::Of(*marker).ScreenRect();
-        const Rect distance = RectTransform::Of(*marker->Find("Distance")).ScreenRect();
-        return Rect{glm::min(icon.min, distance.min), glm::max(icon.max, distance.max)};
-    };
-    const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
-    // Enemies side by side beyond the right edge, with one above them at the top right; and more beyond the left edge
-    // than it has room for.
-    constexpr int CROWD = 12;
-    std::vector<Vec2> crowd;
-    crowd.reserve(CROWD);
-    for (int i = 0; i < CROWD; ++i) crowd.emplace_back(-18 - i, 0.05f * static_cast<float>(i));
-    for (const auto& [enemies, onRight] :
-         {std::pair{std::vector<Vec2>{{18, 0.1f}, {19, 0}, {20, -0.1f}, {26, 0.2f}}, true}, std::pair{crowd, false}}) {
-        std::vector<Ref<Object>> markers;
-        std::vector<Ref<Object>> spawned;
-        for (const Vec2 position : enemies) {
-            Object& enemy = SpawnTarget({.position = position})->GetObject();
-            spawned.push_back(&enemy);
-            markers.push_back(
-                Spawn("use: templates/hud/enemy_indicator", {.parent = &enemy})->Find("Container/Marker"));
-        }
-        RunFrames(2);
-        for (size_t i = 0; i < markers.size(); ++i) {
-            const Rect rect = footprint(markers[i]);
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max)) << i;
-            EXPECT_TRUE(onRight ? rect.min.x > 0.8f * screen.max.x : rect.max.x < 0.2f * screen.max.x)
-                << "near the edge the enemy lies beyond: " << i;
-            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(rect.Overlaps(footprint(markers[j]))) << i << " " << j;
-        }
-        for (const Ref<Object>& enemy : spawned) enemy->SetActive(false);
-    }
-}
-
-TEST_F(HudTest, AMarkerKeepsOffTheStatusPanelButNotOffTheRestOfTheTop) {
-    const Rect status = RectTransform::Of(*Part("Safe/Status")).ScreenRect();
-    for (const Vec2 position : {Vec2(-9, 9), Vec2(-6, 12), Vec2(0, 12)}) {
-        Object& enemy = SpawnTarget({.position = position})->GetObject();
-        const auto marker = Spawn("use: templates/hud/enemy_indicator", {.parent = &enemy})->Find("Container/Marker");
-        RunFrames(2);
-        const Rect rect = RectTransform::Of(*marker).ScreenRect();
-        EXPECT_FALSE(rect.Overlaps(status)) << position.x << "," << position.y;
-        if (position.x == 0) {
-            EXPECT_GT(rect.max.y, 0.85f * static_cast<float>(Screen::Height())) << "straight up";
-        }
-        enemy.SetActive(false);
-    }
+TEST_F(HudTest, AMarkerAtTheStatusPanelIsDrawnOverIt) {
+    Object& enemy = SpawnTarget({.position = {-9, 9}})->GetObject();
+    const auto marker = Spawn("use: templates/hud/enemy_indicator", {.parent = &enemy})->Find("Container/Marker");
+    RunFrames(2);
+    EXPECT_TRUE(RectTransform::Of(*marker).ScreenRect().Overlaps(RectTransform::Of(*Part("Safe/Status")).ScreenRect()));
+    const auto order = [](const Object& object) { return object.GetComponentInParent<Canvas>()->DrawOrder(); };
+    EXPECT_GT(order(*marker), order(*Part("Safe/Status")));
+    EXPECT_GT(order(*marker), order(*Scenes::FindPath("Gameplay/Minimap/Safe Area/Frame")));
+    EXPECT_LT(order(*marker), order(BossPresentation::Instance->GetObject()));
+    enemy.SetActive(false);
 }
 
 TEST_F(HudTest, TheBadgesShowHardModeAndTheTotem) {

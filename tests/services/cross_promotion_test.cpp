@@ -77,6 +77,7 @@ TEST_F(CrossPromotionTest, ATrailerIsDownloadedCachedPlayedAndSkipped) {
     const Ref<Object> trailer = FindObject("Trailer");
     const VideoPlayer& player = *trailer->GetComponent<VideoPlayer>();
     EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(trailer->Find("EndCard")->IsActive()) << "while the video plays";
     EXPECT_TRUE(*AdsManagement::IsAdShowingNow);
     EXPECT_THAT(ShownTexts(), testing::IsSupersetOf({"Duskar Tides", "Play free"}));
 
@@ -164,6 +165,7 @@ TEST_F(CrossPromotionTest, AVideoThatCannotBePlayedStillLetsThePlayerOut) {
     AdsManagement::ShowRewardedAd({}, {});
     EXPECT_TRUE(FindObject("Trailer"));
     RunSeconds(30.5f);
+    EXPECT_FALSE(FindObject("Trailer/EndCard")->IsActive()) << "no video was seen to its middle";
     Click("Trailer/Safe/Clock/Skip");
     RunFrames(2);
     EXPECT_FALSE(AdsManagement::instance->IsRequestUnderWay());

@@ -1,5 +1,6 @@
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/device/browser.h"
+#include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets/debug_console.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -40,6 +41,14 @@ TEST_F(LaunchTest, TheLaunchScreenFillsOnceALaunchAndCountsTheLaunches) {
     Launch();
     Launch();
     EXPECT_EQ(Settings::GetInt("OpenCount"), 3);
+}
+
+TEST_F(LaunchTest, TheLaunchCountStopsAtItsLargest) {
+    Close();
+    WriteFileAtomically(DataDir() / "settings.json", AsBytes(R"({"OpenCount": 2147483647})"));
+    Launch();
+    RunSeconds(1.2f);
+    EXPECT_EQ(Settings::GetInt("OpenCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(LaunchTest, AnOlderBuildOnAPhoneIsSentToTheStore) {

@@ -22,9 +22,10 @@ void OnlineTest::Launch() {
     GameTest::Launch();
     const std::filesystem::path file = DataDir() / "services.yaml";
     std::ofstream(file) << fmt::format(
-        "gameDataServer: {0}\nanalyticsServer: {0}\nprobedSite: {0}\ncaFile: \"{1}\"\nrequestSeconds: {2}\n"
+        "gameDataServer: \"{4}\"\nanalyticsServer: {0}\nprobedSite: {0}\ncaFile: \"{1}\"\nrequestSeconds: {2}\n"
         "storePage: {3}\n",
-        server.Address(), trustsServer ? server.CaFile().string() : "", requestSeconds, STORE_PAGE);
+        server.Address(), trustsServer ? server.CaFile().string() : "", requestSeconds, STORE_PAGE,
+        "https://" + userInfo + server.Address().substr(std::string_view("https://").size()));
     ServiceSettings::Use(file);
     LoadSceneText(fmt::format("objects: [{{use: templates/scenes/services}}, {{use: templates/scenes/interface}}{}]",
                               isFirstScene ? ", {use: templates/services/launch}" : ""));

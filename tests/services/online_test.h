@@ -27,6 +27,8 @@ protected:
     /// Whether the game is told of the server's authority.
     bool trustsServer = true;
     float requestSeconds = 2;
+    /// Put into the game data server's address, such as "user:password@".
+    std::string userInfo;
     /// Whether the scene is the first of the game, with the launch screen and the checks that follow it.
     bool isFirstScene = false;
 };

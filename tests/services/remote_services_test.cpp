@@ -122,6 +122,32 @@ TEST_F(OnlineTest, GoingOfflineShowsAtTheNextProbe) {
     EXPECT_GT(TakeLogged(LogLevel::Info, "No internet connection available"), 0);
 }
 
+TEST_F(OnlineTest, WaitsOutOfRangeAreRefusedWithFileAndLine) {
+    const std::filesystem::path file = DataDir() / "waits.yaml";
+    for (const char* line : {"requestSeconds: -1", "requestSeconds: 0", "requestSeconds: 1e30", "requestSeconds: .nan",
+                             "downloadSeconds: -5", "downloadSeconds: 1e12", "downloadSeconds: 3601"}) {
+        std::ofstream(file) << "probedSite: https://example.org\n" << line << '\n';
+        EXPECT_THAT([&] { ServiceSettings::Use(file); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr("waits.yaml:2")))
+            << line;
+    }
+    std::ofstream(file) << "requestSeconds: 0.5\ndownloadSeconds: 3600\n";
+    ServiceSettings::Use(file);
+    EXPECT_EQ(ServiceSettings::Current().downloadSeconds, 3600);
+}
+
+TEST_F(OnlineTest, APasswordInAServersAddressNeverReachesTheLog) {
+    server.Answer(SETTINGS_PATH, {.status = 404, .body = "gone"});
+    userInfo = "player:hunter2@";
+    Launch();
+    const std::string plain = "IN LINK: " + server.Address() + SETTINGS_PATH;
+    ASSERT_TRUE(RunUntilLive([&] { return TakeLogged(LogLevel::Info, plain) > 0; }));
+    ExpectError("Failed to get info");
+    for (const LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error}) {
+        EXPECT_EQ(TakeLogged(level, "hunter2"), 0);
+    }
+}
+
 TEST_F(OnlineTest, AnotherServicesFileMustGiveHttpsAddresses) {
     const std::filesystem::path file = DataDir() / "plain.yaml";
     for (const char* key : {"gameDataServer", "analyticsServer", "probedSite"}) {

@@ -3,6 +3,8 @@
 
 #include "platform/ads/ad_network.h"
 #include "platform/assets/fields.h"
+#include "services/ads/ad_adapters.h"
+#include "services/ads/ad_triggers.h"
 #include "services/ads/ads_management.h"
 #include "services/launch/fake_loading_screen.h"
 #include "services/online/internet_checker.h"
@@ -36,8 +38,8 @@ public:
     }
 
     /// Reports the loads held back while `loads` was false.
-    void LoadHeldUnits() {
-        for (const auto& listener : std::exchange(held, {})) FromAnotherThread([&] { listener(AdReport::Loaded); });
+    void LoadHeldUnits(AdReport report = AdReport::Loaded) {
+        for (const auto& listener : std::exchange(held, {})) FromAnotherThread([&] { listener(report); });
     }
 
     bool loads = true;
@@ -205,6 +207,41 @@ TEST_F(RewardedAdTest, ReturningToTheGameLoadsAnAppOpenAdButShowsNone) {
     EXPECT_FALSE(network->shown);
 }
 
+TEST_F(RewardedAdTest, AnAppOpenAdIsFreshForFourHoursFromItsLoadUntilItCloses) {
+    UseScriptedNetwork(false);
+    using Clock = AdNetworkAppOpenAd::Clock;
+    const auto appOpen = std::make_shared<AdNetworkAppOpenAd>(network);
+    EXPECT_EQ(appOpen->ExpireTime(), Clock::time_point::min());
+    EXPECT_EQ(appOpen->AdID(), "");
+
+    appOpen->LoadAd("the-unit");
+    EXPECT_EQ(appOpen->AdID(), "the-unit");
+    const Clock::time_point before = Clock::now();
+    network->LoadHeldUnits();
+    RunFrames();
+    EXPECT_GE(TakeLogged(LogLevel::Info, "appopen Ad loaded!"), 1);
+    EXPECT_GE(appOpen->ExpireTime(), before + std::chrono::hours(4));
+    EXPECT_LE(appOpen->ExpireTime(), Clock::now() + std::chrono::hours(4));
+
+    // A failed load of the next one forgets it.
+    appOpen->LoadAd("the-unit");
+    network->LoadHeldUnits(AdReport::FailedToLoad);
+    RunFrames();
+    EXPECT_EQ(TakeLogged(LogLevel::Info, "Failed to load appopen ad!"), 1);
+    EXPECT_TRUE(appOpen->Failed());
+    EXPECT_EQ(appOpen->ExpireTime(), Clock::time_point::min());
+
+    // So does its dismissal, once it has been shown.
+    network->loads = true;
+    appOpen->LoadAd("the-unit");
+    RunFrames();
+    EXPECT_GT(appOpen->ExpireTime(), Clock::now());
+    appOpen->Show();
+    network->EndView({AdReport::Dismissed});
+    RunFrames();
+    EXPECT_EQ(appOpen->ExpireTime(), Clock::time_point::min());
+}
+
 TEST_F(RewardedAdTest, PlayersInTheEuropeanRegionAreAskedForConsentOnce) {
     struct Case {
         const char* locale;
@@ -221,6 +258,8 @@ TEST_F(RewardedAdTest, PlayersInTheEuropeanRegionAreAskedForConsentOnce) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return *AdsManagement::IsAdShowingNow; }));
     RunSeconds(0.5f);
+    ASSERT_TRUE(ConsentWindowInstance::instance);
+    EXPECT_EQ(&ConsentWindowInstance::instance->GetObject(), FindObject("Consent"));
     Click("Consent/Frame/Answers/Allow");
     RunFrames(2);
     EXPECT_FALSE(*AdsManagement::IsAdShowingNow);

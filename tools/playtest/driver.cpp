@@ -66,6 +66,7 @@ Driver::~Driver() {
 }
 
 void Driver::Frame() {
+    if (_frames >= _frameLimit) return;
     const auto start = std::chrono::steady_clock::now();
     _engine->Frame(FRAME_SECONDS, _draw);
     ++_frames;

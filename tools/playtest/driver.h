@@ -39,6 +39,10 @@ public:
     /// Whether the coming frames are drawn, in a driver made to draw.
     void SetDrawn(bool drawn) { _draw = drawn && _options.drawn; }
 
+    /// Once `FrameCount` reaches the limit, `Frame` and whatever runs frames run none, so that a command given a number
+    /// of frames plays that many and not one more, even from inside a click.
+    void LimitFrames(int64_t frames) { _frameLimit = frames; }
+
     void Frame();
     void Frames(int count);
     /// Called after each frame with the wall time that the engine took for it.
@@ -75,6 +79,7 @@ private:
     std::vector<std::string> _errors;
     std::unique_ptr<Engine> _engine;
     int64_t _frames = 0;
+    int64_t _frameLimit = INT64_MAX;
     bool _padPlugged = false;
     bool _draw = false;
 };

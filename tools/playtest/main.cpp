@@ -22,6 +22,7 @@ int main(int argc, char** argv) try {
 
     CLI::App* bench = command.add_subcommand("bench", "Times the simulation, the generator and the drawing; JSON last");
     CLI::App* check = command.add_subcommand("check", "Loads every scene, template and record, and checks references");
+    duskar::AddGameDataOption(*check, options);
 
     duskar::BotOptions bot;
     CLI::App* run = withEngineOptions(command.add_subcommand("run", "A bot plays a whole run from launch; JSON last"));
@@ -40,6 +41,7 @@ int main(int argc, char** argv) try {
     sweepCommand->add_flag("--hard", sweep.bot.hard, "Take the hard door");
     sweepCommand->add_flag("--assisted", sweep.bot.assisted, "Keep the bot's health and mana topped up");
     sweepCommand->add_flag("--newcomer", sweep.bot.newcomer, "See only the screen, and act a quarter of a second late");
+    duskar::AddGameDataOption(*sweepCommand, options);
 
     duskar::TourOptions tour;
     CLI::App* tourCommand = withEngineOptions(command.add_subcommand("tour", "Saves a PNG of each screen and phase"));

@@ -76,6 +76,7 @@ public:
 
     /// Until the frames are played, an error is logged or a scene cannot be left. False for the last two.
     bool Play(int64_t frames) {
+        _driver.LimitFrames(frames);
         _driver.Frame();
         while (_driver.FrameCount() < frames && _driver.Errors().empty() && _stuck.empty()) {
             if (Engine::Current().IsQuitting()) {

@@ -37,11 +37,11 @@ constexpr float CHARGE_AIM = 0.8f;
 /// The panels of the HUD, the minimap and the touch controls, by the paths of their objects under those named first,
 /// which hide what lies behind them.
 constexpr std::pair<std::string_view, std::string_view> PANELS[] = {
-    {"HUD", "Safe/Status"},         {"HUD", "Safe/KeyHints"},       {"HUD", "Safe/Joystick/Base"},
-    {"HUD", "Safe/ShootButton"},    {"HUD", "Safe/InteractButton"}, {"HUD", "Safe/SwapButton"},
-    {"Minimap", "Safe Area/Frame"}, {"Boss HUD", "Bars"},
+    {"HUD", "Safe/Status"},       {"HUD", "Safe/KeyHints"},       {"HUD", "Safe/Joystick/Base"},
+    {"HUD", "Safe/ShootButton"},  {"HUD", "Safe/InteractButton"}, {"HUD", "Safe/SwapButton"},
+    {"Coins", "SafeArea/Plate"},  {"Minimap", "Safe Area/Frame"}, {"Boss HUD", "Bars"},
+    {"Pause", "Safe/TouchPause"},
 };
-
 }  // namespace
 
 void Perception::LookAtScreen() {

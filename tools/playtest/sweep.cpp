@@ -23,6 +23,7 @@
 #include "entities/weapons/weapon_list.h"
 #include "platform/assets/assets.h"
 #include "progression/achievements/achievements_so.h"
+#include "sweep_line.h"
 
 extern char** environ;
 
@@ -39,12 +40,13 @@ struct Child {
     FILE* output = nullptr;
 };
 
-Child Start(const SweepOptions& sweep, int seed) {
+Child Start(const SweepOptions& sweep, const std::filesystem::path& gameData, int seed) {
     std::vector<std::string> arguments = {"duskar-playtest",    "run",        "--seed",
                                           std::to_string(seed), "--platform", sweep.platform};
     if (sweep.bot.hard) arguments.emplace_back("--hard");
     if (sweep.bot.assisted) arguments.emplace_back("--assisted");
     if (sweep.bot.newcomer) arguments.emplace_back("--newcomer");
+    if (!gameData.empty()) arguments.insert(arguments.end(), {"--data", gameData.string()});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -105,20 +107,6 @@ std::map<std::string, std::set<std::string>> Catalogue() {
     return all;
 }
 
-std::string Cause(const nlohmann::json& run) {
-    if (run.value("completed", false)) return "completed";
-    if (!run.contains("deaths")) return run.value("scene", "") == "SC_Lobby" ? "-" : "stopped";
-    std::vector<std::string> causes;
-    for (const nlohmann::json& death : run["deaths"]) {
-        const std::string boss = death.value("boss", "");
-        causes.push_back(fmt::format(
-            "{} {}", death.value("where", ""),
-            boss.empty() ? fmt::format("near {}", fmt::join(death["near"].get<std::vector<std::string>>(), "+"))
-                         : "by " + boss));
-    }
-    return fmt::format("{}", fmt::join(causes, "; "));
-}
-
 }  // namespace
 
 int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
@@ -127,7 +115,7 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
     int next = 0;
     while (next < sweep.seeds || !running.empty()) {
         while (next < sweep.seeds && static_cast<int>(running.size()) < sweep.jobs)
-            running.push_back(Start(sweep, sweep.from + next++));
+            running.push_back(Start(sweep, options.gameData, sweep.from + next++));
         Child child = running.front();
         running.erase(running.begin());
         runs[child.seed - sweep.from] = Finish(child);
@@ -158,7 +146,7 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
         failed += run.value("errors", 0) > 0;
         fmt::print("{} {} {} {} {} {} {}\n", seed, mode, sweep.platform, run.value("levels", 0),
                    bosses.empty() ? "-" : fmt::format("{}", fmt::join(bosses, "+")), run.value("seconds", 0.0),
-                   Cause(run));
+                   DeathCauses(run));
         const nlohmann::json bossFights = run.value("boss_fights", nlohmann::json::array());
         for (const nlohmann::json& fight : bossFights) {
             if (fight.value("won", false)) {

@@ -11,9 +11,11 @@
 #include "dungeon/props/on_trigger_action.h"
 #include "entities/entity.h"
 #include "entities/health/health_system.h"
+#include "entities/projectiles/base_proyectile.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "game_state.h"
 #include "platform/render/camera/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/image.h"
@@ -130,6 +132,27 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.5f},
+        // The hero in each phase as a hit lands: his flash and the vignette at their strongest.
+        {[]() -> std::optional<std::string> {
+             if (!InDungeon() || !GameState::IsRunning() || !GameState::Hero()) return {};
+             for (const Ref<SpriteRenderer>& renderer : GameState::Hero()->GetComponentsInChildren<SpriteRenderer>()) {
+                 const MaterialPtr& material = renderer->GetMaterial();
+                 if (material && material->white) return PhaseName() + "-hero-hit";
+             }
+             return {};
+         },
+         0.07f},
+        // Enemy shots in flight round the hero, over each phase's floor, once they have spread out.
+        {[=]() -> std::optional<std::string> {
+             if (!InDungeon() || !GameState::IsRunning()) return {};
+             int near = 0;
+             for (const Ref<BaseProyectile>& shot : Scenes::FindComponents<BaseProyectile>()) {
+                 near += shot->ProyectileTeam() == TeamEnum::Enemy && Distance(shot->Position(), HeroPosition()) < NEAR;
+             }
+             if (near >= 3) return PhaseName() + "-enemy-shots";
+             return {};
+         },
+         0.3f},
         // The minimap, once a level has been crossed.
         {[]() -> std::optional<std::string> {
              if (!InDungeon() || !GameState::IsRunning()) return {};
@@ -162,6 +185,17 @@ std::vector<Stop> Stops(const Driver& driver) {
              return {};
          },
          0.3f},
+        // Each boss as it winds up an attack, with the warning over its weapon hand.
+        {[]() -> std::optional<std::string> {
+             if (!InDungeon() || !GameState::IsRunning()) return {};
+             for (const auto& [boss, family] : Fighters(true)) {
+                 const Ref<Object> warning = boss->GetObject().Find("Gun/Warning");
+                 const Ref<SpriteRenderer> renderer = warning ? warning->GetComponent<SpriteRenderer>() : nullptr;
+                 if (renderer && renderer->IsEnabled()) return fmt::format("boss-{}-wind-up", family);
+             }
+             return {};
+         },
+         0.2f},
         // The summary of the run won, with its offer of the coins once more, and again once the ad has paid it.
         {[]() -> std::optional<std::string> {
              const Ref<CongratulationsLayoutManager>& summary = CongratulationsLayoutManager::Instance;

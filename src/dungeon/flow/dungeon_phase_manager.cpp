@@ -39,6 +39,7 @@ void DungeonPhaseManager::Describe(Fields<DungeonPhaseManager>& fields) {
     fields.Required("dungeonPhases", &DungeonPhaseManager::_dungeonPhases);
     fields.Required("musicAudioSource", &DungeonPhaseManager::_musicAudioSource);
     fields.Optional("mainCamera", &DungeonPhaseManager::_mainCamera);
+    fields.Optional("renderTexCamera", &DungeonPhaseManager::_renderTexCamera);
     fields.Optional("dungeonGenerator", &DungeonPhaseManager::_dungeonGenerator);
     fields.Required("dungeonPhase", &DungeonPhaseManager::_dungeonPhase);
 }
@@ -71,7 +72,10 @@ void DungeonPhaseManager::ChangePhase() {
 }
 
 void DungeonPhaseManager::SetBackgroundColor() {
-    if (_mainCamera) _mainCamera->SetBackgroundColor(GetDungeon()->BackgroundColor());
+    if (!_mainCamera) return;
+    const Color color = GetDungeon()->BackgroundColor();
+    if (_renderTexCamera) _renderTexCamera->SetBackgroundColor(color);
+    _mainCamera->SetBackgroundColor(color);
 }
 
 void DungeonPhaseManager::SelectLevelGraph() {

@@ -71,6 +71,8 @@ private:
     std::vector<DungeonPhaseSO*> _dungeonPhases;
     Ref<AudioSource> _musicAudioSource;
     Ref<Camera> _mainCamera;
+    /// One that draws into a texture, where a scene has one.
+    Ref<Camera> _renderTexCamera;
     Ref<LevelGenerator> _dungeonGenerator;
     DungeonPhase _dungeonPhase = DungeonPhase::Counter;
 

@@ -17,6 +17,8 @@ public:
 
     LevelGraph* RandomLevelGraph() const;
     LevelGraph* RandomBossLevelGraph() const;
+    const std::vector<LevelGraph*>& LevelGraphs() const { return _levelGraphs; }
+    const std::vector<LevelGraph*>& BossLevelGraphs() const { return _bossLevelGraphs; }
 
     RoomTemplateSet* BossTemplate() const { return _bossTemplate; }
     RoomTemplateSet* ChestTemplate() const { return _chestTemplate; }

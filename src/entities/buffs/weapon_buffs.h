@@ -11,6 +11,9 @@ class DamageBuffSO : public BuffSO {
 public:
     static void Describe(Fields<DamageBuffSO>& fields);
 
+    /// It strengthens the pet, and does nothing without one.
+    bool BuffForPet() const { return _buffForPet; }
+
 private:
     void Apply(Object& entity, bool active) const override;
 

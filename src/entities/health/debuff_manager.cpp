@@ -29,6 +29,9 @@ constexpr float SPARK_DISTANCE = 0.31f;
 constexpr Color SPARK_LIGHT_PRIMARY{1, 0.9f, 0.4f, 0.14f};
 constexpr Color SPARK_LIGHT_SECONDARY{0.87f, 0.75f, 0.03f, 0.8f};
 
+/// After everything has been stopped, for a tint that the same frame still gave.
+constexpr float RESET_COLOR_DELAY = 0.01f;
+
 void Tint(const HealthSystem& target, Color color) {
     if (const auto glow = target.GetComponent<EntityDamageGlow>()) glow->SetColor(color);
 }
@@ -77,6 +80,8 @@ void DebuffManager::StopEffect(StatsDebuffs debuff) { Stop(*_target, debuff); }
 void DebuffManager::StopAllDebuffs() {
     for (const StatsDebuffs debuff : EnumValues<StatsDebuffs>()) StopEffect(debuff);
     ResetColor();
+    _stoppedTargets.push_back(_target);
+    Invoke(&DebuffManager::ResetStoppedColor, RESET_COLOR_DELAY);
 }
 
 void DebuffManager::AddCounterDebuff(StatsDebuffs debuff) {
@@ -89,6 +94,13 @@ void DebuffManager::RemoveCounterDebuff(StatsDebuffs debuff) {
 }
 
 void DebuffManager::ResetColor() { Tint(*_target, Color::White()); }
+
+// A debuff that has started on the target since has a tint of its own to show.
+void DebuffManager::ResetStoppedColor() {
+    const Ref<HealthSystem> target = _stoppedTargets.front();
+    _stoppedTargets.pop_front();
+    if (target && !target->GetDebuffObject().IsAnyRunning()) Tint(*target, Color::White());
+}
 
 void DebuffManager::ShowDebuffIMP(const SpriteSetPtr& effectSprite, bool hasLight, Vec2 position, Color lightPrimary,
                                   Color lightSecondary) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -50,6 +51,7 @@ public:
     /// One that is already running starts over.
     void StartEffect(StatsDebuffs debuff);
     void StopEffect(StatsDebuffs debuff);
+    /// Whitens the target at once, and again a moment later.
     void StopAllDebuffs();
     void AddCounterDebuff(StatsDebuffs debuff);
     void RemoveCounterDebuff(StatsDebuffs debuff);
@@ -71,6 +73,8 @@ private:
     void Stop(HealthSystem& target, StatsDebuffs debuff);
     /// Puts back the tint of a running acid or paralysis. False when neither runs.
     bool CheckKeepColor(HealthSystem& target) const;
+    /// The later reset of `StopAllDebuffs`, for the target that it stopped rather than whichever is current by then.
+    void ResetStoppedColor();
 
     SpriteSetPtr _paralysisAsset;
     SpriteSetPtr _poisonAsset;
@@ -81,6 +85,8 @@ private:
 
     Ref<HealthSystem> _target;
     Ref<GunBehaviour> _attacker;
+    /// The targets of `StopAllDebuffs` whose later reset is yet to come, the earliest first.
+    std::deque<Ref<HealthSystem>> _stoppedTargets;
 };
 
 }  // namespace duskar

@@ -76,7 +76,6 @@ void BossProfileSO::Describe(Fields<BossProfileSO>& fields) {
     EntityProfileSO::Describe(fields);
     fields.Optional("rig", &BossProfileSO::rig);
     fields.Required("explosionDeathSO", &BossProfileSO::explosionDeathSO);
-    fields.Optional("bossNameKey", &BossProfileSO::bossNameKey);
     fields.Optional("bossSubname", &BossProfileSO::bossSubname);
     fields.Optional("bossSubnameKey", &BossProfileSO::bossSubnameKey);
     fields.Optional("bossColorCard", &BossProfileSO::bossColorCard);

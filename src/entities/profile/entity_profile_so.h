@@ -134,8 +134,6 @@ public:
     /// Its children take the place of the common figure's.
     const Template* rig = nullptr;
     const ExplosionDeathSO* explosionDeathSO = nullptr;
-    /// The name that the introduction shows, in the player's language; `name` stays the kind's own.
-    std::string bossNameKey;
     std::string bossSubname;
     std::string bossSubnameKey;
     Color bossColorCard;

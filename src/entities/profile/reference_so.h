@@ -49,5 +49,11 @@ T GetReference(const EntityProfile& entityProfile, int idx) {
     return GetReference<T>(*entityProfile.GetEntityProfileSO(), idx);
 }
 
+/// The same into `toReference`, whose type says what to fetch: `GetReference(_material, profile, 0)`.
+template <class T>
+T GetReference(T& toReference, const EntityProfile& entityProfile, int idx) {
+    return toReference = GetReference<T>(entityProfile, idx);
+}
+
 }  // namespace UtilsClass
 }  // namespace duskar

@@ -20,8 +20,6 @@ void BaseProyectile::Describe(Fields<BaseProyectile>& fields) {
     fields.Optional("maxTime", &BaseProyectile::_maxTime);
 }
 
-void BaseProyectile::OnCreate() { _genericObject = GetComponent<GenericObject>(); }
-
 void BaseProyectile::Update() {
     if (_currentTime <= 0) return Release();
     _currentTime -= Time::Delta();
@@ -122,7 +120,7 @@ void BaseProyectile::Release() {
     OnReleaseProjectile.Raise();
 }
 
-void BaseProyectile::Release(float timeToRelease) {
+void BaseProyectile::Release(float timeToRelease, [[maybe_unused]] bool showImpact) {
     void (BaseProyectile::*release)() = &BaseProyectile::Release;
     if (_inFlight) Invoke(release, timeToRelease);
 }

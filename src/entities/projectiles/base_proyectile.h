@@ -21,7 +21,6 @@ public:
     /// At the end of each flight. Subscriptions outlast the flight.
     Event<> OnReleaseProjectile;
 
-    void OnCreate() override;
     void Update() override;
     void OnTriggerEnter(Collider& other) override { CheckCollision(other, DestroyOnWalls()); }
     void OnDisable() override;
@@ -34,6 +33,8 @@ public:
     void SetSize(float x, float y) { GetObject().SetLocalScale(Vec3(x, y, 0)); }
     /// For the end of this flight.
     void SetCameraShake(bool hasShake, float intensity, float frequency, float duration);
+    /// The pool handle through which the flight ends, given by whoever took the projectile from its pool.
+    void SetGenericObject(const Ref<GenericObject>& genericObject) { _genericObject = genericObject; }
 
     const WeaponObjectPtr& GetWeaponObject() const { return _weaponObject; }
     const Ref<Entity>& WeaponOwner() const { return _weaponOwner; }
@@ -50,8 +51,8 @@ public:
 
     /// Ends the flight. Does nothing once it has ended.
     void Release();
-    /// Ends this flight after a while.
-    void Release(float timeToRelease);
+    /// Ends this flight after a while. An end in the air looks like any other, whatever `showImpact` says.
+    void Release(float timeToRelease, bool showImpact);
 
 protected:
     /// Its own trigger hits walls, and not only its wall child.

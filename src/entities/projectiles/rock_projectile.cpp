@@ -4,6 +4,7 @@
 #include "entities/weapons/distance_weapon_so.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/cm_camera_shake.h"
+#include "framework/pools/generic_object.h"
 #include "framework/pools/pool_manager.h"
 #include "framework/utils/world_effects.h"
 #include "platform/assets/fields.h"
@@ -53,6 +54,7 @@ void RockProjectile::SpreadProjectiles() {
 void RockProjectile::ShootBullet(Vec2 direction) {
     if (!WeaponOwner()) return;
     const auto fragment = PoolManager::Instance->GetPooledObject<BaseProyectile>(PoolObject::Projectile);
+    fragment->SetGenericObject(fragment->GetComponent<GenericObject>());
     fragment->GetObject().SetPosition(Position());
     fragment->SetCameraShake(true, FRAGMENT_SHAKE, SHAKE_FREQUENCY, SHAKE_SECONDS);
     fragment->SetProyectileParams(WeaponOwner(), std::make_shared<WeaponObject>(_spreadProjectiles), direction);

@@ -12,6 +12,7 @@
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/throwing_weapon_so.h"
 #include "framework/audio/audio_manager.h"
+#include "framework/pools/generic_object.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -176,6 +177,7 @@ Vec2 GunBehaviour::SingleShotDirection(const DistanceWeaponSO& weapon) const {
 Ref<BaseProyectile> GunBehaviour::ShootBullet(Vec2 direction, PoolObject kind) {
     if (!HasWeapon()) return {};
     const auto projectile = PoolManager::Instance->GetPooledObject<BaseProyectile>(kind);
+    projectile->SetGenericObject(projectile->GetComponent<GenericObject>());
     projectile->GetObject().SetPosition(_gunTip->Position());
     projectile->GetObject().SetLocalScale(BulletScale());
     projectile->SetLightParams(*_weaponObject->Stats()).SetProyectileParams(_entity, _weaponObject, direction);
@@ -186,7 +188,8 @@ Ref<BaseProyectile> GunBehaviour::ShootBullet(Vec2 direction, PoolObject kind) {
 
 void GunBehaviour::ThrowingShoot() {
     _weaponObject->StartFireRate(_extraShootSpeed);
-    CreateThrowProyectile();
+    const Ref<ThrowProjectile> projectile = CreateThrowProyectile();
+    projectile->SetGenericObject(projectile->GetComponent<GenericObject>());
     if (ThrowingWeaponData* stack = StackOf(*_weaponObject)) {
         stack->RemoveUse();
         if (stack->CanThrow()) return;

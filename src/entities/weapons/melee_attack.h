@@ -13,10 +13,14 @@ public:
     void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 
+    /// Recorded only: whether a swing parries is for the hit box's `DestroyBullets` to say.
+    void SetCanDestroyBullets(bool canDestroyBullets) { _canDestroyBullets = canDestroyBullets; }
+
 private:
     /// `None` stands for the holder's team.
     TeamEnum _teamAttack = TeamEnum::None;
     Ref<GunBehaviour> _gunBehaviour;
+    bool _canDestroyBullets = false;
 };
 
 /// Tells whether the swing state that lists it is playing.

@@ -8,8 +8,8 @@ namespace duskar {
 
 class Text;
 
-/// Shows which gamepad button presses a UI button, while that one is selected and the player is on the gamepad.
-/// On a phone it switches its object off.
+/// Shows which gamepad button presses a UI button, while that one is selected and neither the keyboard nor the mouse
+/// is in use: on the gamepad, or before any device has been touched. On a phone it switches its object off.
 class GlyphButtonHelper : public Component {
 public:
     static void Describe(Fields<GlyphButtonHelper>& fields);
@@ -24,6 +24,8 @@ private:
     Ref<Object> _button;
     Ref<Text> _glyphLabel;
     std::string _glyphString = "<glyph \"Interact\">";
+    /// The same with the gamepad's pictures, which it shows before the player has touched any device too.
+    std::string _gamepadGlyphString;
 };
 
 }  // namespace duskar

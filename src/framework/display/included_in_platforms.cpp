@@ -8,6 +8,7 @@ namespace duskar {
 void IncludedInPlatforms::Describe(Fields<IncludedInPlatforms>& fields) {
     fields.Optional("pc", &IncludedInPlatforms::_pc);
     fields.Optional("android", &IncludedInPlatforms::_android);
+    fields.Optional("ios", &IncludedInPlatforms::_ios);
 }
 
 void IncludedInPlatforms::OnEnable() { GetObject().SetActive(GamePlatform::IsMobile() ? _android : _pc); }

@@ -17,6 +17,8 @@ private:
     bool _pc = false;
     /// The flag that the phone platform goes by.
     bool _android = false;
+    /// For a build for the other phones, which the game does not make: the phone platform goes by `_android`.
+    bool _ios = false;
 };
 
 }  // namespace duskar

@@ -1,5 +1,10 @@
 #include "framework/localization/localization_system.h"
 
+#include <cctype>
+
+#include <locale.h>
+#include <wctype.h>
+
 #include "framework/localization/csv_loader.h"
 #include "framework/localization/localized_text.h"
 #include "platform/core/app_static.h"
@@ -48,12 +53,13 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     text = replaced.append(text, copied);
 }
 
-/// Past ASCII, whatever lies outside the blocks of signs and punctuation counts as a letter.
+/// A letter of any alphabet, a digit or '_'. Past ASCII the C library's Unicode tables decide, through a locale of
+/// its own, so that the user's locale has no say in which keys exist.
 bool IsKeyCharacter(char32_t code) {
     if (code < 0x80) return std::isalnum(static_cast<int>(code)) || code == '_';
-    const bool isSign = code < U'À' || code == U'×' || code == U'÷' || (code >= 0x2000 && code < 0x2C00) ||
-                        (code >= 0x3000 && code < 0x3040) || code >= 0xFE00;
-    return !isSign;
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (!unicode) return false;
+    return iswalnum_l(static_cast<wint_t>(code), unicode) != 0;
 }
 
 }  // namespace

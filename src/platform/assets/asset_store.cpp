@@ -11,9 +11,12 @@
 
 namespace duskar {
 
-AssetStore::AssetStore() : _programFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path()) {
-    if (!std::filesystem::is_directory(DataFolder()))
-        throw DataError("the game's data is not at " + DataFolder().string());
+AssetStore::AssetStore(const std::filesystem::path& dataFolder)
+    : _programFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path()),
+      _dataFolder(dataFolder.empty() ? _programFolder / "data"
+                                     : (std::filesystem::absolute(dataFolder) / "").parent_path()) {
+    if (!std::filesystem::is_directory(_dataFolder))
+        throw DataError("the game's data is not at " + _dataFolder.string());
 }
 
 std::string AssetStore::ReadText(std::string_view fileName) const {

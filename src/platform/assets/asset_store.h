@@ -11,11 +11,11 @@ namespace duskar {
 /// Reads the files under data/ and keeps what was made of them. The game reaches it through `Assets`.
 class AssetStore : public System {
 public:
-    /// Throws when the data is not beside the program.
-    AssetStore();
+    /// Reads the data in `dataFolder`, or beside the program when it is empty. Throws when the folder is missing.
+    explicit AssetStore(const std::filesystem::path& dataFolder = {});
 
     const std::filesystem::path& ProgramFolder() const { return _programFolder; }
-    std::filesystem::path DataFolder() const { return _programFolder / "data"; }
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
     std::string ReadText(std::string_view fileName) const;
     void Define(std::string path, std::string_view yaml);
 
@@ -46,6 +46,7 @@ private:
     void BuildRecord(Record*& slot, const DataNode& node, std::string_view path, const std::type_info* defaultClass);
 
     std::filesystem::path _programFolder;
+    std::filesystem::path _dataFolder;
     ByPath<std::optional<DataNode>> _files;
     ByPath<Template> _expanded;  // records pass through here too, for their `use`
     std::set<std::string> _beingExpanded;

@@ -58,7 +58,12 @@ std::vector<std::string> ListRecords(std::string_view folderOrFile) {
 }
 
 std::string ReadText(std::string_view fileName) { return Store().ReadText(fileName); }
-std::filesystem::path BakedFile(std::string_view fileName) { return Store().ProgramFolder() / "baked" / fileName; }
+std::filesystem::path BakedFile(std::string_view fileName) {
+    // A copy of the data may have its art baked beside it; what it has not baked is the program's.
+    std::filesystem::path own = Store().DataFolder().parent_path() / "baked" / fileName;
+    if (std::filesystem::exists(own)) return own;
+    return Store().ProgramFolder() / "baked" / fileName;
+}
 void Define(std::string path, std::string_view yaml) { Store().Define(std::move(path), yaml); }
 
 }  // namespace Assets

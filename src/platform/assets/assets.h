@@ -85,7 +85,8 @@ std::vector<std::string> ListRecords(std::string_view folderOrFile);
 
 /// A whole file under data/, named with its extension.
 std::string ReadText(std::string_view fileName);
-/// Where the build put a baked file, such as "art/index.json".
+/// Where a baked file is, such as "art/index.json": in `baked` beside the data folder when it is there, as for a copy
+/// of the data whose art was baked beside it, and otherwise in the build's, beside the program.
 std::filesystem::path BakedFile(std::string_view fileName);
 
 /// Makes a file from text, in place of any on disk that has not been read yet.

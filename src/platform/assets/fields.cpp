@@ -35,28 +35,75 @@ void* Upcast::operator()(void* self) const {
     return self;
 }
 
+DataErrorCollector::DataErrorCollector(std::function<void(const DataError&)> report) : _report(std::move(report)) {
+    if (open) throw std::logic_error("a data error collector is open already");
+    open = this;
+}
+
+DataErrorCollector::~DataErrorCollector() { open = nullptr; }
+
+bool DataErrorCollector::Collect(const std::function<void()>& read, std::string& firstMistake) {
+    try {
+        read();
+        return false;
+    } catch (const ReportedDataError& reported) {
+        if (firstMistake.empty()) firstMistake = reported.what();
+    } catch (const DataError& mistake) {
+        open->_report(mistake);
+        if (firstMistake.empty()) firstMistake = mistake.what();
+    }
+    return true;
+}
+
+void ReadItems(const DataNode& list, const std::function<void(const DataNode&)>& read) {
+    std::string firstMistake;
+    bool failed = false;
+    for (const DataNode& item : list.Items()) {
+        failed |= DataErrorCollector::ReadOn(
+            [&] {
+                try {
+                    read(item);
+                } catch (const DataError&) {
+                    throw;
+                } catch (const std::exception& exception) {
+                    item.Fail(exception.what());
+                }
+            },
+            firstMistake);
+    }
+    if (failed) throw ReportedDataError(firstMistake);
+}
+
 const FieldInfo* FieldTable::FindField(std::string_view name) const { return FindNamed(fields, name); }
 const ActionInfo* FieldTable::FindAction(std::string_view name) const { return FindNamed(actions, name); }
 
 void FieldTable::Read(void* self, const DataNode& map, const LoadContext& context, std::string_view ownKey) const {
+    std::string firstMistake;
+    bool failed = false;
     for (const DataNode& entry : map.Entries()) {
         if (entry.Key() == ownKey) continue;
-        const FieldInfo* field = FindField(entry.Key());
-        if (!field) entry.Fail("unknown key");
-        if (field->required && entry.IsNull()) entry.Fail("needs a value");
-        try {
-            field->Read(self, entry, context);
-        } catch (const DataError&) {
-            throw;
-        } catch (const std::exception& exception) {
-            entry.Fail(exception.what());
-        }
+        failed |= DataErrorCollector::ReadOn(
+            [&] {
+                const FieldInfo* field = FindField(entry.Key());
+                if (!field) entry.Fail("unknown key");
+                if (field->required && entry.IsNull()) entry.Fail("needs a value");
+                try {
+                    field->Read(self, entry, context);
+                } catch (const DataError&) {
+                    throw;
+                } catch (const std::exception& exception) {
+                    entry.Fail(exception.what());
+                }
+            },
+            firstMistake);
     }
     for (const FieldInfo& field : fields) {
         if (field.required && !map.Find(field.name) && FindField(field.name)->required) {
-            map.Fail(fmt::format("\"{}\" is missing", field.name));
+            failed |= DataErrorCollector::ReadOn([&] { map.Fail(fmt::format("\"{}\" is missing", field.name)); },
+                                                 firstMistake);
         }
     }
+    if (failed) throw ReportedDataError(firstMistake);
 }
 
 void Decode(const DataNode& node, bool& out, const LoadContext&) { out = node.Bool(); }

@@ -54,6 +54,39 @@ struct ActionInfo {
     Upcast upcast;
 };
 
+/// While one is open, a mistake in a field or in an item of a list is handed to it and reading goes on with the next,
+/// so that one pass over the data finds every mistake. Whatever held a mistake still fails, with a
+/// `ReportedDataError`. One at a time; for tools that check the data.
+class DataErrorCollector {
+public:
+    explicit DataErrorCollector(std::function<void(const DataError&)> report);
+    DataErrorCollector(const DataErrorCollector&) = delete;
+    ~DataErrorCollector();
+
+    /// Runs `read` and answers whether it went wrong, keeping the text of the first mistake. Without a collector open,
+    /// a mistake passes straight on.
+    template <class Read>
+    static bool ReadOn(Read&& read, std::string& firstMistake) {
+        if (!open) {
+            read();
+            return false;
+        }
+        return Collect(std::function<void()>(std::forward<Read>(read)), firstMistake);
+    }
+
+private:
+    static bool Collect(const std::function<void()>& read, std::string& firstMistake);
+
+    static inline DataErrorCollector* open = nullptr;
+    std::function<void(const DataError&)> _report;
+};
+
+/// Thrown by what held mistakes that were already handed to the `DataErrorCollector`; its text is the first of them.
+class ReportedDataError : public DataError {
+public:
+    using DataError::DataError;
+};
+
 /// What a class's `Describe` listed.
 struct FieldTable {
     std::vector<FieldInfo> fields;
@@ -151,10 +184,13 @@ void Decode(const DataNode& node, std::optional<T>& out, const LoadContext& cont
     if (!node.IsNull()) out = Decoded<T>(node, context);
 }
 
+/// Calls `read` with each item; with a `DataErrorCollector` open, a mistake in one does not stop the others.
+void ReadItems(const DataNode& list, const std::function<void(const DataNode&)>& read);
+
 template <class T>
 void Decode(const DataNode& node, std::vector<T>& out, const LoadContext& context) {
     out.clear();
-    for (const DataNode& item : node.Items()) out.push_back(Decoded<T>(item, context));
+    ReadItems(node, [&](const DataNode& item) { out.push_back(Decoded<T>(item, context)); });
 }
 
 template <class Key, class T, class Order>

@@ -42,6 +42,8 @@ public:
     /// Null for a class that was not added.
     const ClassInfo* Find(std::string_view name) const;
     const ClassInfo* Find(const std::type_info& type) const;
+    /// Every class, by name.
+    const std::map<std::string, ClassInfo, std::less<>>& All() const { return _byName; }
 
 private:
     void Add(const std::type_info& type, ClassInfo info);

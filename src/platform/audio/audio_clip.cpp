@@ -16,7 +16,9 @@ constexpr float LONGEST_LOADED_SECONDS = 10;
 }  // namespace
 
 const AudioClip& AudioClip::Get(std::string_view path) {
-    return FromFile(Assets::BakedFile(fmt::format("sound/{}.ogg", path)));
+    const std::filesystem::path file = Assets::BakedFile(fmt::format("sound/{}.ogg", path));
+    if (!std::filesystem::exists(file)) throw std::runtime_error(fmt::format("there is no sound '{}'", path));
+    return FromFile(file);
 }
 
 const AudioClip& AudioClip::FromFile(const std::filesystem::path& file) {

@@ -13,8 +13,7 @@ namespace duskar::Device {
 namespace {
 
 /// Such as "es_ES", without the ".UTF-8" or "@euro" that may follow.
-std::string Locale() {
-    std::string locale = Engine::Current().Options().locale;
+std::string Locale(std::string locale) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* value = std::getenv(variable); value && locale.empty()) locale = value;
     }
@@ -28,13 +27,15 @@ bool IsPhone() { return Engine::Current().Options().platform == PlatformKind::Ph
 
 const std::filesystem::path& DataDir() { return Engine::Current().Options().dataDir; }
 
-std::string Language() {
-    const std::string locale = Locale();
+std::string Language() { return Language(Engine::Current().Options().locale); }
+
+std::string Language(const std::string& configuredLocale) {
+    const std::string locale = Locale(configuredLocale);
     return locale.substr(0, locale.find('_'));
 }
 
 std::string Region() {
-    const std::string locale = Locale();
+    const std::string locale = Locale(Engine::Current().Options().locale);
     const std::size_t separator = locale.find('_');
     return separator == std::string::npos ? "" : locale.substr(separator + 1);
 }

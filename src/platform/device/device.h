@@ -13,6 +13,8 @@ const std::filesystem::path& DataDir();
 
 /// The system's language as a lower-case code such as "es"; "en" when it names none.
 std::string Language();
+/// The same for a locale such as "es_ES", or for the system's when that is empty, without an engine.
+std::string Language(const std::string& configuredLocale);
 /// The system's region as an upper-case code such as "ES"; empty when it names none.
 std::string Region();
 

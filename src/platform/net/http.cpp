@@ -75,7 +75,10 @@ CURLcode Exchange::Configure() {
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, MOST_REDIRECTIONS);
     // To libcurl, 0 means no limit at all.
-    set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(_request.maxSeconds * 1000)));
+    // Held to a day, so that the conversion cannot overflow; not a number gives the least.
+    constexpr float MOST_MILLISECONDS = 86400e3;
+    const float milliseconds = _request.maxSeconds * 1000;
+    set(CURLOPT_TIMEOUT_MS, milliseconds >= 1 ? static_cast<long>(std::min(milliseconds, MOST_MILLISECONDS)) : 1L);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     set(CURLOPT_WRITEDATA, this);
@@ -176,6 +179,15 @@ std::shared_ptr<HttpTransfer> HttpClient::Send(HttpRequest request) {
     auto transfer = std::make_shared<HttpTransfer>();
     _worker->Add(std::move(request), transfer);
     return transfer;
+}
+
+std::string WithoutCredentials(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    const std::size_t at = url.substr(0, end).rfind('@');
+    if (at == std::string_view::npos || at < start) return std::string(url);
+    return fmt::format("{}{}", url.substr(0, start), url.substr(at + 1));
 }
 
 }  // namespace duskar

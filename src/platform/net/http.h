@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/system.h"
@@ -32,6 +33,10 @@ struct HttpResponse {
 
     bool Succeeded() const { return error.empty(); }
 };
+
+/// The address with any user name and password taken out, for a log: "https://user:secret@host/x" gives
+/// "https://host/x".
+std::string WithoutCredentials(std::string_view url);
 
 /// A request under way. Letting go of it calls the request off.
 class HttpTransfer {

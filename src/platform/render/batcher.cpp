@@ -6,6 +6,8 @@ namespace {
 constexpr int COVERAGE_COLUMNS = 64;
 constexpr int COVERAGE_ROWS = std::tuple_size_v<Batcher::Coverage>;
 constexpr float BLINK_DEPTH = 0.7f;
+/// How far a hit flash whitens a sprite: enough to be seen at once, not so far that the figure is lost under it.
+constexpr float FLASH_STRENGTH = 0.7f;
 
 /// The smallest rectangle round one member of all the vertices.
 template <class V>
@@ -136,7 +138,8 @@ Batcher::Batch* Batcher::Add(std::span<const Vertex> vertices, const Rect& uvBou
 
     PackedVertex packed{.uvBounds = {uvBounds.min, uvBounds.max}};
     if (hasEffects) {
-        packed.overlay = Pixel::From(look.white ? Color::White() : look.hitColor.WithAlpha(look.hitBlend));
+        packed.overlay =
+            Pixel::From(look.white ? Color::White().WithAlpha(FLASH_STRENGTH) : look.hitColor.WithAlpha(look.hitBlend));
         packed.outline = Pixel::From(look.outline ? look.outlineColor : Color::Clear());
         packed.adjust = Pixel::From({glm::fract(look.hue / 360), look.saturation / 2, additive, 0});
     }

@@ -4,8 +4,10 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/log.h"
@@ -46,6 +48,19 @@ public:
         if (fsync(_handle) != 0) Fail("write");
     }
 
+    /// Whether it is a plain file, and not a pipe, a device or a folder, which could keep a reader waiting for ever or
+    /// hand it endless bytes.
+    bool IsRegular() const {
+        struct stat status {};
+        return fstat(_handle, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    /// Reads and writes wait for the disk again.
+    void Block() {
+        const int flags = fcntl(_handle, F_GETFL);
+        if (flags < 0 || fcntl(_handle, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail("read");
+    }
+
 private:
     [[noreturn]] void Fail(const char* verb) const {
         const std::string reason = std::generic_category().message(errno);
@@ -64,6 +79,15 @@ void SyncFolder(const fs::path& folder) {
     close(handle);
 }
 
+/// Such as "player.dat.4242.tmp".
+bool IsTemporaryName(std::string_view name) {
+    if (!name.ends_with(".tmp")) return false;
+    name.remove_suffix(4);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 fs::path FileInFolder(const fs::path& folder, std::string_view name) {
@@ -75,7 +99,10 @@ fs::path FileInFolder(const fs::path& folder, std::string_view name) {
 }
 
 Bytes ReadFileBytes(const fs::path& file, std::size_t maxBytes) {
-    OpenFile input(file, O_RDONLY);
+    // Without waiting, so that a pipe in the file's place cannot hold the open up until something writes into it.
+    OpenFile input(file, O_RDONLY | O_NONBLOCK);
+    if (!input.IsRegular()) throw DamagedDataError(file.string() + " is not a regular file");
+    input.Block();
     Bytes content;
     std::array<std::uint8_t, 16384> buffer;
     while (const std::size_t count = input.Read(buffer)) {
@@ -90,8 +117,11 @@ void WriteFileAtomically(const fs::path& file, ByteView content) {
     const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
+    // Made afresh and never through a link: whatever lies in its place, a leftover of an earlier process of the same
+    // number or a link planted there, is removed first, neither written into nor followed.
+    if (fs::exists(fs::symlink_status(temporary, error))) fs::remove(temporary, error);
     try {
-        OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        OpenFile output(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         output.Write(content);
         output.Sync();
         fs::rename(temporary, file, error);
@@ -101,6 +131,20 @@ void WriteFileAtomically(const fs::path& file, ByteView content) {
         throw;
     }
     SyncFolder(file.parent_path());
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (auto entry = fs::recursive_directory_iterator(folder, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (IsTemporaryName(entry->path().filename().string()) && !entry->is_directory(error)) {
+            leftovers.push_back(entry->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        if (fs::remove(leftover, error)) Log::Info("Removed {}, left by a write that never ended", leftover.string());
+    }
 }
 
 void SetAside(const fs::path& file, std::string_view reason) {

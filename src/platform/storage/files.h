@@ -32,12 +32,17 @@ inline ByteView AsBytes(std::string_view text) {
 /// The path of a file whose name came from the player or a server. Throws when the name would lead out of the folder.
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
-/// The whole file. One of more than `maxBytes` counts as damaged.
+/// The whole file. One of more than `maxBytes`, or one that is not a regular file, such as a pipe, counts as damaged;
+/// the read never waits for a writer.
 Bytes ReadFileBytes(const std::filesystem::path& file, std::size_t maxBytes = MAX_STORED_BYTES);
 
 /// Replaces the file, making its folder if need be. Whatever happens meanwhile (a full disk, a crash, a power cut),
 /// the file holds either all of its old content or all of the new. Throws `StorageError` on failure.
 void WriteFileAtomically(const std::filesystem::path& file, ByteView content);
+
+/// Removes the temporary files that writes cut short by a kill or a power cut left in the folder and below it. Call
+/// it only while no other process can be writing there.
+void RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 /// Renames an unusable file to `<name>.damaged`, or `<name>.damaged.2` and so on when that is taken, so that the next
 /// save does not destroy what might still be recovered. Logs an error with the reason, and never throws.

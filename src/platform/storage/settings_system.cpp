@@ -19,7 +19,7 @@ using Json = nlohmann::json;
 /// A dragged slider changes its setting in every frame, and the disk is spared a write for each.
 constexpr double SAVE_PERIOD_SECONDS = 1;
 
-SettingsSystem::Values Parse(const Bytes& text) {
+SettingsSystem::Values Parse(const Bytes& text, const std::filesystem::path& file) {
     const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) throw DamagedDataError("it is not a JSON object");
 
@@ -32,7 +32,8 @@ SettingsSystem::Values Parse(const Bytes& text) {
         } else if (value.is_number_float() && std::abs(value.get<double>()) <= FLT_MAX) {
             values[key] = value.get<float>();
         } else {
-            throw DamagedDataError(fmt::format("the value of \"{}\" makes no sense", key));
+            // The rest of the file is still good.
+            Log::Warning("{}: the value of \"{}\" makes no sense, so it is left out", file.string(), key);
         }
     }
     return values;
@@ -49,7 +50,7 @@ std::string Format(const SettingsSystem::Values& values) {
 SettingsSystem::SettingsSystem(const EngineOptions& options) : _file(options.dataDir / "settings.json") {
     if (std::error_code error; !std::filesystem::exists(_file, error)) return;
     try {
-        values = _saved = Parse(ReadFileBytes(_file));
+        values = _saved = Read(_file);
     } catch (const StorageError& error) {
         SetAside(_file, error.what());
     }
@@ -73,6 +74,10 @@ void SettingsSystem::OnAppPause(bool paused) {
     if (!paused) return;
     Save();
     System::Get<FileWriter>().Flush();
+}
+
+SettingsSystem::Values SettingsSystem::Read(const std::filesystem::path& file) {
+    return Parse(ReadFileBytes(file), file);
 }
 
 void SettingsSystem::Save() {

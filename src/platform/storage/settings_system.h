@@ -24,6 +24,9 @@ public:
 
     void Save();
 
+    /// The settings in the file, for reading them without an engine. Throws `StorageError` when it cannot be read.
+    static Values Read(const std::filesystem::path& file);
+
     Values values;
 
 private:

@@ -19,7 +19,7 @@ void Graphic::SetColor(Color color) {
 
 const UIMesh& Graphic::Mesh() {
     const Rect rect = GetRectTransform().LocalRect();
-    if (!_meshDirty && rect == _meshRect) return _mesh;
+    if (!_meshDirty && rect == _meshRect && !IsMeshStale()) return _mesh;
 
     _mesh.clear();
     BuildMesh(_mesh);

@@ -46,6 +46,8 @@ public:
 
 protected:
     virtual void BuildMesh(UIMesh& mesh) = 0;
+    /// For a mesh that follows something shared, which does not mark it dirty itself.
+    virtual bool IsMeshStale() const { return false; }
     virtual void OnColorChanged() {}
     /// Before each drawing: how many of the target's pixels one unit covers.
     virtual void OnDrawScale(float /*pixelsPerUnit*/) {}

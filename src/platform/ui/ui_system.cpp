@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text/font.h"
+#include "platform/ui/text/font_material.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/world_canvas.h"
 
@@ -62,6 +63,11 @@ bool UISystem::IsReachable(Object& control) {
 Font& UISystem::GetFont() {
     if (!_font) _font = std::make_unique<Font>(Assets::BakedFile(FONT_FILE));
     return *_font;
+}
+
+FontMaterial& UISystem::GetFontMaterial() {
+    if (!_fontMaterial) _fontMaterial = std::make_unique<FontMaterial>();
+    return *_fontMaterial;
 }
 
 GlyphAtlas& UISystem::Glyphs() {

@@ -11,6 +11,7 @@ namespace duskar {
 
 class Canvas;
 class Font;
+class FontMaterial;
 class GlyphAtlas;
 class WorldCanvas;
 
@@ -36,6 +37,8 @@ public:
     Selection& GetSelection() { return _selection; }
     Font& GetFont();
     GlyphAtlas& Glyphs();
+    /// What every label draws its letters with.
+    FontMaterial& GetFontMaterial();
 
 private:
     void SortCanvases();
@@ -46,6 +49,7 @@ private:
     Selection _selection;
     std::unique_ptr<Font> _font;
     std::unique_ptr<GlyphAtlas> _glyphs;
+    std::unique_ptr<FontMaterial> _fontMaterial;
 };
 
 }  // namespace duskar

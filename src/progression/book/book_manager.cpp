@@ -29,12 +29,14 @@ namespace {
 
 using Line = BookManager::EBookStat;
 
-/// From this many visible stat lines on, they take three narrower columns.
-constexpr int MANY_LINES = 9;
-constexpr Vec2 WIDE_LINE{300, 66};
-constexpr Vec2 WIDE_SPACING{24, 12};
-constexpr Vec2 NARROW_LINE{204, 62};
-constexpr Vec2 NARROW_SPACING{12, 10};
+/// Below this many visible stat lines, the grid keeps the columns of the scene; from it on, a row takes as many lines
+/// as fit.
+constexpr int FLEXIBLE_FROM_LINES = 7;
+/// From this many on, the rows draw closer.
+constexpr int TIGHT_FROM_LINES = 10;
+constexpr float COLUMN_SPACING = 31.15f;
+constexpr float ROW_SPACING = 83.85f;
+constexpr float TIGHT_ROW_SPACING = 58.19f;
 
 Color Highlight(bool changed, WeaponRarityType rarity) {
     return changed ? UtilsClass::RarityColor(rarity) : Color::White();
@@ -123,6 +125,7 @@ void BookManager::OnCreate() {
 }
 
 void BookManager::Start() {
+    _statsFixedColumns = _statsLayoutGroup->Columns();
     _exitButton->OnClick.Subscribe(this, &BookManager::ExitBook);
     SetBookWeapons();
     CloseAtOnce();
@@ -251,8 +254,9 @@ void BookManager::SetBookWeaponStats() {
     // A line that is coloured after its value says so twice.
     _activeBookStats = static_cast<int>(
         std::ranges::count_if(_bookStats, [](const Ref<BookStat>& stat) { return stat->GetObject().IsSwitchedOn(); }));
-    const bool many = _activeBookStats >= MANY_LINES;
-    _statsLayoutGroup->SetCells(many ? NARROW_LINE : WIDE_LINE, many ? NARROW_SPACING : WIDE_SPACING, many ? 3 : 2);
+    const float rowSpacing = _activeBookStats >= TIGHT_FROM_LINES ? TIGHT_ROW_SPACING : ROW_SPACING;
+    _statsLayoutGroup->SetCells(_statsLayoutGroup->CellSize(), {COLUMN_SPACING, rowSpacing},
+                                _activeBookStats < FLEXIBLE_FROM_LINES ? _statsFixedColumns : 0);
 }
 
 void BookManager::ShowMeleeStats() {

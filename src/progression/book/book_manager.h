@@ -127,6 +127,8 @@ private:
     std::vector<Ref<BookStat>> _bookStats;
     /// Two wide columns for a few lines, three narrower ones for many.
     Ref<GridLayout> _statsLayoutGroup;
+    /// The columns of the stat lines as the scene sets them, for a few lines.
+    int _statsFixedColumns = 0;
     Ref<Button> _exitButton;
     Ref<Text> _weaponRarityTextMesh;
     Ref<Button> _previousRarityBtn;

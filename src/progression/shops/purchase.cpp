@@ -83,9 +83,11 @@ void SaveWithSound() {
 }  // namespace
 
 void Pay(CoinType coinType, int price) {
-    Add(coinType, -price, false);
+    Take(coinType, price);
     SaveWithSound();
 }
+
+void Take(CoinType coinType, int price) { Add(coinType, -price, false); }
 
 void Give(CoinType coinType, int amount) {
     Add(coinType, amount, true);

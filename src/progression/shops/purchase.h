@@ -31,6 +31,8 @@ void Confirm(Varnis::PopupMessage message);
 
 /// Takes the price, commits and saves the record, and plays the purchase's sound.
 void Pay(CoinType coinType, int price);
+/// Takes the price only, for a purchase that saves once it has given what it sells.
+void Take(CoinType coinType, int price);
 /// Gives the amount (silver counts as collected), commits and saves, and plays the purchase's sound.
 void Give(CoinType coinType, int amount);
 

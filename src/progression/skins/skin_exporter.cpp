@@ -61,7 +61,15 @@ std::optional<SkinData> ImportFromInternal(const std::string& name) {
         const Bytes file = FileSystem::LoadBytes(Device::DataDir(), FileName(name));
         return BinaryFormat::Deserialize<SkinData>(GZipUtility::Decompress(file, MAX_INFLATED_BYTES));
     } catch (const StorageError& error) {
-        Log::Info("Error importing skin: {}", error.what());
+        // A missing file is a name that the player typed; one that is there is the player's own work, which is kept
+        // as it is, unread, and named so that it can be looked into.
+        const fs::path file = Device::DataDir() / FileName(name);
+        if (std::error_code missing; !fs::exists(fs::symlink_status(file, missing))) {
+            Log::Info("Error importing skin: {}", error.what());
+        } else {
+            Log::Warning("Error importing skin: {} cannot be read and is left out, unchanged: {}", file.string(),
+                         error.what());
+        }
     }
     return std::nullopt;
 }

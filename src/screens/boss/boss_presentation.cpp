@@ -29,8 +29,8 @@ void BossPresentation::OnCreate() {
 
 void BossPresentation::SetProperties(const BossProfileSO& profile) {
     _bossProfileSO = &profile;
-    _bossNameTxt->SetText(profile.bossNameKey.empty() ? profile.name
-                                                      : LocalizationSystem::GetLocalizedText(profile.bossNameKey));
+    // A name, the same in every language; the subtitle says what the boss is.
+    _bossNameTxt->SetText(profile.name);
     _bossSubTxt->SetText(LocalizationSystem::GetLocalizedText(profile.bossSubnameKey));
     _characterImage->SetSprite(profile.bossSplashArt);
     _characterImage->GetRectTransform().SetPivot(profile.pivotSplashArt);

@@ -100,7 +100,8 @@ void ItemCoinsShopUI::PurchaseCoins() {
 }
 
 void ItemCoinsShopUI::OnSuccessfulPurchase() {
-    Purchase::Pay(_itemShopSO->inputCoinType, _itemShopSO->inGameCost);
+    // One save and one sound, those of what is given.
+    Purchase::Take(_itemShopSO->inputCoinType, _itemShopSO->inGameCost);
     GiveAndSaveOutputCoins();
 }
 

@@ -43,6 +43,11 @@ std::string RarityName(WeaponRarityType rarity) {
 
 Player& ThePlayer() { return *GameManager::Instance->GetPlayer(); }
 
+/// Under a question that tells what an item does: which item it is, and what it costs.
+std::string NameAndPrice(const ItemShopSO& item) {
+    return GetLocalizedText("_BUY_ITEM_FOR", item.ItemShortName(), Purchase::Amount(item.coinType, item.cost));
+}
+
 }  // namespace
 
 // The cell
@@ -160,6 +165,7 @@ void ItemShopUI::PurchaseBuff(ItemShopSO& item) {
     Purchase::Confirm({
         .header = GetLocalizedText("_BUY"),
         .title = buffItem.Description(),
+        .description = NameAndPrice(buffItem),
         .negative = GetLocalizedText("_CANCEL"),
         .positive = GetLocalizedText("_BUY"),
         .onPositive =
@@ -185,6 +191,7 @@ void ItemShopUI::PurchaseTotem(ItemShopSO& item) {
     Purchase::Confirm({
         .header = GetLocalizedText("_BUY"),
         .title = item.Description(),
+        .description = NameAndPrice(item),
         .negative = GetLocalizedText("_CANCEL"),
         .positive = GetLocalizedText("_BUY"),
         .onPositive =

@@ -134,21 +134,20 @@ void SpriteEditorCollider::Describe(Fields<SpriteEditorCollider>& fields) {
 void SpriteEditorCollider::Update() {
     const ButtonState pointer = Input::PointerButton();
     if (!_isTouching) {
+        // The press only starts the stroke, which paints from the next frame on.
         if (!pointer.pressed || UI::IsPointerOverUI()) return;
-        // The press itself paints, so that a tap released within the same frame paints its cell too.
         _isTouching = true;
-        Stroke(true);
-        if (!pointer.held) _isTouching = false;
+        _lastCell.reset();
         return;
     }
     if (!pointer.held) {
         _isTouching = false;
         return;
     }
-    Stroke(false);
+    Stroke();
 }
 
-void SpriteEditorCollider::Stroke(bool pressed) {
+void SpriteEditorCollider::Stroke() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec2 screen = Input::PointerPosition();
@@ -160,8 +159,9 @@ void SpriteEditorCollider::Stroke(bool pressed) {
         return;
     }
     const Vec2Int cell = CellAt(world);
-    if (pressed || !_lastCell || *_lastCell == cell) {
-        if (pressed || Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(cell);
+    if (!_lastCell || *_lastCell == cell) {
+        // The first cell of a stroke too waits for the pointer to move from where the last stroke ended.
+        if (Distance(screen, _touchPos) > STROKE_STEP_PIXELS) _skinEditorVisual->PointerClick(cell);
     } else {
         // A quick stroke crosses several cells between two frames: each of them is pressed, in order.
         for (const Vec2Int crossed : CellsBetween(*_lastCell, cell)) _skinEditorVisual->PointerClick(crossed);

@@ -84,8 +84,9 @@ public:
     static std::vector<Vec2Int> CellsBetween(Vec2Int from, Vec2Int to);
 
 private:
-    /// Presses the cell under the pointer when it is over this part: always at the press, else once it has moved.
-    void Stroke(bool pressed);
+    /// Presses the cell under the pointer when it is over this part and has moved more than a pixel, in each frame
+    /// after the press while the button is held.
+    void Stroke();
 
     Ref<SkinEditorVisual> _skinEditorVisual;
     Ref<Object> _leftDown;

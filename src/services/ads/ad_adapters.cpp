@@ -17,6 +17,7 @@ void Run(std::function<void()> action) {
 void InterstitialAd::LoadAd(const std::string& adID) {
     _ready = false;
     _failed = false;
+    _adID = adID;
     const auto listener = [adapter = weak_from_this(), unit = ++_currentUnit,
                            context = MainThread::Context()](AdReport report) {
         context->Post([adapter, unit, report] {
@@ -40,11 +41,13 @@ void InterstitialAd::OnReport(int unit, AdReport report) {
 
     switch (report) {
         case AdReport::Loaded:
-            Log::Info("{} Ad loaded!", _names.opening);
+            Log::Info("{}", _texts.loaded);
             _ready = true;
+            OnLoaded();
             break;
         case AdReport::FailedToLoad:
-            Log::Info("Failed to load {} ad!", _names.inside);
+            Log::Info("{}", _texts.failedToLoad);
+            OnFailedToLoad();
             Fail(OnAdFailedToLoad);
             break;
         case AdReport::FailedToShow:
@@ -56,6 +59,7 @@ void InterstitialAd::OnReport(int unit, AdReport report) {
         case AdReport::Dismissed:
             Log::Info("Ad closed!");
             AdsManagement::IsAdShowingNow = false;
+            OnDismissed();
             Run(OnAdClosed);
             break;
         case AdReport::Rewarded:

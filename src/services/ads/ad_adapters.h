@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,21 +22,26 @@ public:
 
     bool IsLoaded() const { return _ready; }
     bool Failed() const { return _failed; }
+    /// The unit id of the last load; empty before the first.
+    const std::string& AdID() const { return _adID; }
 
     std::function<void()> OnAdFailedToLoad;
     std::function<void()> OnAdFailedToShow;
     std::function<void()> OnAdClosed;
 
 protected:
-    /// How the log names the kind at the start of a sentence, and inside one.
-    struct LogNames {
-        const char* opening;
-        const char* inside;
+    /// What the log says of a load of the kind.
+    struct LogTexts {
+        const char* loaded;
+        const char* failedToLoad;
     };
 
-    InterstitialAd(Ref<AdNetwork> network, AdKind kind, LogNames names)
-        : _network(std::move(network)), _kind(kind), _names(names) {}
+    InterstitialAd(Ref<AdNetwork> network, AdKind kind, LogTexts texts)
+        : _network(std::move(network)), _kind(kind), _texts(texts) {}
 
+    virtual void OnLoaded() {}
+    virtual void OnFailedToLoad() {}
+    virtual void OnDismissed() {}
     virtual void OnCompleted(bool /*rewarded*/) {}
 
 private:
@@ -44,7 +50,8 @@ private:
 
     Ref<AdNetwork> _network;
     AdKind _kind;
-    LogNames _names;
+    LogTexts _texts;
+    std::string _adID;
 
     std::unique_ptr<AdUnit> _unit;
     /// Units are numbered, since one may still report after it has been replaced.
@@ -70,19 +77,36 @@ protected:
 class AdNetworkInterstitialAd : public InterstitialAd {
 public:
     explicit AdNetworkInterstitialAd(Ref<AdNetwork> network)
-        : InterstitialAd(std::move(network), AdKind::Interstitial, {"Interstitial", "interstitial"}) {}
+        : InterstitialAd(std::move(network), AdKind::Interstitial,
+                         {"Interstitial Ad loaded!", "Failed to load interstitial ad!"}) {}
 };
 
 class AdNetworkRewardedAd : public RewardedAd {
 public:
     explicit AdNetworkRewardedAd(Ref<AdNetwork> network)
-        : RewardedAd(std::move(network), AdKind::Rewarded, {"Rewarded", "rewarded"}) {}
+        : RewardedAd(std::move(network), AdKind::Rewarded, {"Rewarded Ad loaded!", "Failed to load rewarded ad!"}) {}
 };
 
+/// The network counts a loaded app-open ad as fresh for four hours. The game shows none, so nothing reads the time.
 class AdNetworkAppOpenAd : public InterstitialAd {
 public:
+    using Clock = std::chrono::system_clock;
+
     explicit AdNetworkAppOpenAd(Ref<AdNetwork> network)
-        : InterstitialAd(std::move(network), AdKind::AppOpen, {"appopen", "appopen"}) {}
+        : InterstitialAd(std::move(network), AdKind::AppOpen, {"appopen Ad loaded!", "Failed to load appopen ad!"}) {}
+
+    /// `Clock::time_point::min()` while no loaded ad is held.
+    Clock::time_point ExpireTime() const { return _expireTime; }
+
+protected:
+    void OnLoaded() override { _expireTime = Clock::now() + FRESH_FOR; }
+    void OnFailedToLoad() override { _expireTime = Clock::time_point::min(); }
+    void OnDismissed() override { _expireTime = Clock::time_point::min(); }
+
+private:
+    static constexpr std::chrono::hours FRESH_FOR{4};
+
+    Clock::time_point _expireTime = Clock::time_point::min();
 };
 
 }  // namespace duskar

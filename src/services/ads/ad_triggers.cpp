@@ -52,6 +52,17 @@ void AdsExample::ShowRewardedAd() {
     AdsManagement::ShowRewardedAd([] { Log::Info("Reward"); }, [] { Log::Info("End ad"); });
 }
 
+void AdsSettings::Describe(Fields<AdsSettings>& fields) {
+    fields.Optional("personalizedAdsToggle", &AdsSettings::_personalizedAdsToggle);
+    fields.Optional("window", &AdsSettings::_window);
+}
+
+void ConsentWindowInstance::Describe(Fields<ConsentWindowInstance>& fields) {
+    fields.Required("yesButton", &ConsentWindowInstance::_yesButton);
+    fields.Required("noButton", &ConsentWindowInstance::_noButton);
+    fields.Required("privacyButton", &ConsentWindowInstance::_privacyButton);
+}
+
 void AppOpenSkipper::Describe(Fields<AppOpenSkipper>& fields) {
     fields.Action("SkipAppOpen", &AppOpenSkipper::SkipAppOpen);
 }

@@ -42,6 +42,38 @@ public:
     void ShowRewardedAd();
 };
 
+/// The settings window of personalised ads: its toggle and the window. The choice itself is the network's, which asks
+/// through its consent form and keeps the answer.
+class AdsSettings : public Component {
+public:
+    static void Describe(Fields<AdsSettings>& fields);
+
+private:
+    Ref<Object> _personalizedAdsToggle;
+    Ref<Object> _window;
+};
+
+/// The consent window, with its yes, no and privacy buttons, which the network's form binds.
+class ConsentWindowInstance : public Component {
+public:
+    static inline Ref<ConsentWindowInstance> instance;
+
+    static void Describe(Fields<ConsentWindowInstance>& fields);
+
+    void OnCreate() override { instance = this; }
+
+private:
+    Ref<Object> _yesButton;
+    Ref<Object> _noButton;
+    Ref<Object> _privacyButton;
+};
+
+/// The game asks for no location: the network's region comes from the device's settings.
+class RequestLocationPermissions : public Component {
+public:
+    static void Describe(Fields<RequestLocationPermissions>&) {}
+};
+
 /// For a button that leaves the game on purpose: the return does not count as opening the app.
 class AppOpenSkipper : public Component {
 public:

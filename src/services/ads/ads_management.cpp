@@ -28,8 +28,8 @@ constexpr std::string_view EU_REGIONS[] = {"BE", "EL", "LT", "PT", "BG", "ES", "
                                            "AT", "SE", "IE", "LV", "PL", "UK", "CH", "NO", "IS", "LI"};
 
 /// A callback for the network, which may call it on any thread.
-std::function<void()> OnMainThread(void (*action)()) {
-    return [action, context = MainThread::Context()] { context->Post(action); };
+std::function<void()> OnMainThread(const std::shared_ptr<MainThreadContext>& context, void (*action)()) {
+    return [action, context] { context->Post(action); };
 }
 
 std::string UnitId(const char* testId, const std::string& configuredId) {
@@ -57,6 +57,7 @@ void AdsManagement::Describe(Fields<AdsManagement>& fields) {
 void AdsManagement::OnCreate() { KeepFirstInstance(instance, this); }
 
 void AdsManagement::Start() {
+    _syncContext = MainThread::Context();
     _privacyButton->SetActive(!ServiceSettings::Current().privacyPage.empty());
     _adNetwork->SetPolicy({.isChildDirected = false, .maxContentRating = AdContentRating::T});
     StartRoutine(IInitializeWhenOnline());
@@ -69,7 +70,7 @@ Routine AdsManagement::IInitializeWhenOnline() {
 }
 
 void AdsManagement::InitializeAdNetwork(const std::string& appId) {
-    _adNetwork->Initialize(appId, OnMainThread([] { instance->AdNetwork_OnInitialized(); }));
+    _adNetwork->Initialize(appId, OnMainThread(_syncContext, [] { instance->AdNetwork_OnInitialized(); }));
     _adNetworkInterstitial = std::make_shared<AdNetworkInterstitialAd>(_adNetwork);
     _adNetworkRewardBasedVideo = std::make_shared<AdNetworkRewardedAd>(_adNetwork);
     _adNetworkAppOpenAd = std::make_shared<AdNetworkAppOpenAd>(_adNetwork);
@@ -78,7 +79,7 @@ void AdsManagement::InitializeAdNetwork(const std::string& appId) {
 void AdsManagement::AdNetwork_OnInitialized() {
     if (IsFromEU()) {
         IsAdShowingNow = true;
-        _adNetwork->ShowConsentFormIfRequired(OnMainThread([] { IsAdShowingNow = false; }));
+        _adNetwork->ShowConsentFormIfRequired(OnMainThread(_syncContext, [] { IsAdShowingNow = false; }));
     }
     OnAdNetworkInitComplete();
 }

@@ -11,6 +11,7 @@ namespace duskar {
 
 class AdNetwork;
 class FakeAdsManager;
+class MainThreadContext;
 class InterstitialAd;
 class RewardedAd;
 
@@ -45,6 +46,8 @@ public:
     static bool IsFromEU();
     bool IsAppOpenAdAvailable() const;
     static void SkipAppOpenAd() { IsAdShowingNow = true; }
+    /// A build for a store's review would show no ads; this game has no such build.
+    bool DisableAdsForReview() const { return false; }
     void PrivacyPolicy();
 
 private:
@@ -64,6 +67,8 @@ private:
     void RewardedAd_OnClosed();
 
     Ref<AdNetwork> _adNetwork;
+    /// Where the network's callbacks are posted: the main thread's, taken when the manager first runs.
+    std::shared_ptr<MainThreadContext> _syncContext;
     Ref<Object> _loadingCanvas;
     Ref<FakeAdsManager> _fakeAdsManager;
     /// Hidden while there is no page to open.

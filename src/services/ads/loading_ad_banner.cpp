@@ -1,6 +1,5 @@
 #include "services/ads/loading_ad_banner.h"
 
-#include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "platform/assets/fields.h"
 #include "platform/ui/text/text.h"
@@ -18,6 +17,7 @@ constexpr int SECONDS_BEFORE_CANCEL = 10;
 void LoadingAdBanner::Describe(Fields<LoadingAdBanner>& fields) {
     fields.Required("loadingText", &LoadingAdBanner::_loadingText);
     fields.Required("cancelButton", &LoadingAdBanner::_cancelButton);
+    fields.Optional("loadingTextString", &LoadingAdBanner::_loadingTextString);
     fields.Action("CancelAd", &LoadingAdBanner::CancelAd);
 }
 
@@ -31,9 +31,8 @@ void LoadingAdBanner::OnDisable() {
 }
 
 Routine LoadingAdBanner::ICount() {
-    const std::string loadingTextString = LocalizationSystem::GetLocalizedText("_LOADING_AD") + "\n";
     for (int seconds = 0;; ++seconds) {
-        _loadingText->SetText(loadingTextString + std::to_string(seconds));
+        _loadingText->SetText(_loadingTextString + std::to_string(seconds));
         _cancelButton->SetActive(seconds >= SECONDS_BEFORE_CANCEL);
         co_await RealSeconds(1);
     }

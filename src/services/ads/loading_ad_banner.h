@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "framework/ui_toolkit/focus/ui_element.h"
 #include "platform/core/app_static.h"
@@ -32,6 +33,8 @@ private:
 
     Ref<Text> _loadingText;
     Ref<Object> _cancelButton;
+    /// Not translated: the same words in every language.
+    std::string _loadingTextString = "LOADING AD...\n";
 };
 
 }  // namespace duskar

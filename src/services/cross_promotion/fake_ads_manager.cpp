@@ -91,7 +91,8 @@ void FakeAdsManager::SetVideoTexture(const TexturePtr& texture) {
 }
 
 Routine FakeAdsManager::IShowEndCardAfterVideo() {
-    while (_videoPlayer->IsPlaying()) co_await NextFrame();
+    // A video that stopped short of its middle, or never started, keeps the small button: it was hardly seen.
+    while (_videoPlayer->IsPlaying() || _videoPlayer->Frame() <= _videoPlayer->FrameCount() / 2) co_await NextFrame();
     ShowEndCard(true);
 }
 

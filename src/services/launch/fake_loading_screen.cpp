@@ -3,6 +3,7 @@
 #include "platform/assets/fields.h"
 #include "platform/storage/settings.h"
 #include "platform/ui/widgets/slider.h"
+#include "progression/saturating.h"
 
 namespace duskar {
 namespace {
@@ -51,7 +52,8 @@ Routine FakeLoadingScreen::FastLoad(float secs) {
     CloseLoadingScreen();
 }
 
-void FakeLoadingScreen::AddOpenCount() { Settings::SetInt(OPEN_COUNT_KEY, GetOpenCount() + 1); }
+// The count comes from a file that the player can edit.
+void FakeLoadingScreen::AddOpenCount() { Settings::SetInt(OPEN_COUNT_KEY, SaturatingAdd(GetOpenCount(), 1)); }
 
 int FakeLoadingScreen::GetOpenCount() { return Settings::GetInt(OPEN_COUNT_KEY); }
 

@@ -25,7 +25,7 @@ Routine RequestServerInfo::RequestInfoFromWeb(std::string uri, Content content) 
     if (success) {
         data = std::move(response.body);
     } else {
-        Log::Info("{} IN LINK: {}", response.error, uri);
+        Log::Info("{} IN LINK: {}", response.error, WithoutCredentials(uri));
     }
 }
 

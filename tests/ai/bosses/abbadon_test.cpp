@@ -92,10 +92,16 @@ TEST_F(AbbadonTest, HeRunsHisCornersFlingingMoreCrossesTheMoreHeIsHurt) {
 }
 
 TEST_F(AbbadonTest, AtFullHealthHeFlingsTwoOrThreeCrosses) {
-    FaceAbbadon();
-    std::set<int> counts;
-    for (int use = 0; use < 20; ++use) counts.insert(Attack<CrossBulletBehaviour>()->CrossesToThrow());
-    EXPECT_EQ(counts, (std::set<int>{2, 3}));
+    std::set<size_t> counts;
+    for (int use = 0; use < 8; ++use) {
+        FaceAbbadon();
+        const float seconds = Perform(*Attack<CrossBulletBehaviour>());
+        const size_t crosses = InUse(PoolObject::CrossBullet).size();
+        counts.insert(crosses);
+        // 0.69 s before the first, and 1.69 s from each to the next or to the end.
+        EXPECT_NEAR(seconds, 0.69f + static_cast<float>(crosses) * 1.69f, 0.05f) << crosses;
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{2, 3}));
 }
 
 TEST_F(AbbadonTest, BelowFortyPercentASecondLaserJoinsTheFirstForGood) {

@@ -3,6 +3,7 @@
 #include "ai/bosses/interrupted_boss_test.h"
 #include "entities/hazards/dash_damage.h"
 #include "entities/profile/reference_so.h"
+#include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "platform/animation/animator.h"
 #include "platform/render/effects/particle_effect.h"
@@ -99,6 +100,29 @@ TEST_F(DragonTest, ItsFireGrowsBeforeItBurnsAndEachBreathSweepsTheOtherWay) {
         EXPECT_LT(turns[0] * turns[1], 0) << "one breath one way, the next the other";
         EXPECT_GT(DamageTaken(), 0) << "the player was set alight";
     }
+}
+
+TEST_F(DragonTest, ItsFireReachesWhatLiesWithinTheConeDrawnFromItsBody) {
+    FaceBoss("dragon", 1, {6, 0});
+    GunBehaviour& gun = *PlayerPart<GunBehaviour>();
+    gun.EquipWeapon(&Assets::Load<WeaponBaseSO>("records/weapons/ranged/flintlock"), false);
+    FireBreathBehaviour& breath = *Attack<FireBreathBehaviour>();
+    breath.TriggerBehaviour();
+    RunSeconds(1.5f);
+    ASSERT_FALSE(breath.IsBurning());
+
+    // Two shots that stand still, 3 units from the dragon: 10 degrees below the flames' way seen from its body, and
+    // 30 degrees above. Seen from its throat, a unit higher, the two would swap.
+    const float facing = boss->GetGunBehaviour()->GunTransform()->Rotation();
+    const float downward = DirectionOf(facing).x < 0 ? 1 : -1;
+    std::vector<Ref<BaseProyectile>> shots;
+    for (const float off : {10 * downward, -30 * downward}) {
+        shots.push_back(gun.ShootBullet(Vec2(0), PoolObject::Projectile));
+        shots.back()->GetObject().SetPosition(boss->Position() + DirectionOf(facing + off) * 3.0f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return breath.IsBurning(); }, 1));
+    EXPECT_FALSE(shots[0]->IsInFlight()) << "within 12.5 degrees";
+    EXPECT_TRUE(shots[1]->IsInFlight());
 }
 
 TEST_F(DragonTest, NothingOfAnAttackOutlivesItsInterruption) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <set>
 #include <string_view>
 
 #include "ai/behaviours/bases/counter_behaviour.h"
@@ -52,6 +54,26 @@ protected:
         // A counter is never waited for, and a restart leaves it unended.
         for (const auto& behaviour : survivor->GetObject().GetComponents<EntityBehaviour>())
             EXPECT_TRUE(behaviour->OnEndBehaviour || dynamic_cast<CounterBehaviour*>(behaviour.Get())) << context;
+    }
+
+    /// Starts the attack, and gives the sounds that began from then until `until` held.
+    std::set<const AudioClip*> HeardUntil(EntityBehaviour& attack, const std::function<bool()>& until) {
+        const auto playing = [] {
+            std::set<const AudioClip*> clips;
+            for (const Ref<AudioSource>& source : Scenes::FindComponents<AudioSource>())
+                if (source->IsPlaying()) clips.insert(source->Clip());
+            return clips;
+        };
+        std::set<const AudioClip*> heard;
+        const std::set<const AudioClip*> before = playing();
+        attack.TriggerBehaviour();
+        for (float seconds = 0; !until() && seconds < 10; seconds += Time::Delta()) {
+            heard.merge(playing());
+            RunFrames();
+        }
+        heard.merge(playing());
+        for (const AudioClip* clip : before) heard.erase(clip);
+        return heard;
     }
 
     static bool IsHeard(const AudioClip* clip) {

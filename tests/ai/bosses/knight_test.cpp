@@ -3,6 +3,7 @@
 #include "ai/bosses/interrupted_boss_test.h"
 #include "ai/enemy_ai.h"
 #include "entities/profile/entity_profile.h"
+#include "entities/profile/reference_so.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "entities/weapons/weapon_list.h"
 #include "platform/animation/animator.h"
@@ -33,6 +34,14 @@ TEST_F(KnightTest, HisSceptreWindsUpTwiceAsFastOnceHeIsHurt) {
         EXPECT_NEAR(struck, windUp, 0.1f) << health;
         EXPECT_FLOAT_EQ(boss->EntityAnimator()->Speed(), 1) << health;
     }
+}
+
+TEST_F(KnightTest, HisFirstKnightIsCalledUpWithHisOwnCry) {
+    FaceBoss("knight");
+    KnightInvocationBehaviour& summons = *Attack<KnightInvocationBehaviour>();
+    EXPECT_EQ(HeardUntil(summons, [&] { return !Guard().empty(); }),
+              (std::set{UtilsClass::GetReference<const AudioClip*>(Kind(), 0),
+                        AudioManager::GetAudioClips(ActionType::SpawnEnemies).at(0)}));
 }
 
 TEST_F(KnightTest, HeCallsUpAGuardArmedWithHisSpareWeapons) {

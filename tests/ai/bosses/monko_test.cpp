@@ -17,12 +17,15 @@ protected:
     struct Stop {
         int corner;
         float seconds;
+        /// How far he ran on while he shot.
+        float ranOn = 0;
     };
     /// Each stop at which he shot, in order, with the corner nearest to it and how long he shot there.
     std::vector<Stop> RunFor(float seconds) {
         Attack<MonkoBehaviour>()->TriggerBehaviour();
         std::vector<Stop> stops;
         bool shooting = false;
+        Vec2 arrival(0);
         for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
             const bool now = boss->EntityAnimator()->GetBool("IsShooting");
             if (now && !shooting) {
@@ -31,8 +34,12 @@ protected:
                 });
                 EXPECT_LT(Distance(*nearest, boss->Position()), 1.5f);
                 stops.push_back({static_cast<int>(nearest - CORNERS.begin()), 0});
+                arrival = boss->Position();
             }
-            if (now) stops.back().seconds += Time::Delta();
+            if (now) {
+                stops.back().seconds += Time::Delta();
+                stops.back().ranOn = std::max(stops.back().ranOn, Distance(arrival, boss->Position()));
+            }
             shooting = now;
             RunFrames();
         }
@@ -47,6 +54,7 @@ TEST_F(MonkoTest, HeShootsLongerAtEachCornerTheMoreHeIsHurt) {
         const std::vector<Stop> stops = RunFor(2 * seconds + 8);
         ASSERT_GE(stops.size(), 2u) << health;
         EXPECT_NEAR(stops[0].seconds, seconds, 0.05f) << health;
+        EXPECT_GT(stops[0].ranOn, 1) << "he keeps the way he came while he shoots";
         EXPECT_NE(stops[0].corner, stops[1].corner) << "by way of the centre to the next corner";
         EXPECT_GT(DamageTaken(), 0) << health;
         EXPECT_FALSE(Attack<MonkoBehaviour>()->OnEndBehaviour) << "his run never ends by itself";

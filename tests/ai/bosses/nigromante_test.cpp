@@ -162,6 +162,13 @@ TEST_F(NigromanteTest, HisCapeBillowsAndTheBeamLeavesHisFlamingHand) {
     EXPECT_EQ(frames.size(), 7u);
 }
 
+TEST_F(NigromanteTest, HisFirstMinionRisesWithoutAChant) {
+    FaceBoss("nigromante");
+    NigromanteInvocationBehaviour& summoning = *Attack<NigromanteInvocationBehaviour>();
+    EXPECT_EQ(HeardUntil(summoning, [&] { return !summoning.MinionsSummoned().empty(); }),
+              std::set{AudioManager::GetAudioClips(ActionType::SpawnEnemies).at(1)});
+}
+
 TEST_F(NigromanteTest, HeRaisesSpidersAndGolemsAndFightsOnlyWhileTheyLive) {
     for (auto [health, minions, golems, rest] :
          {std::tuple{1.0f, 5u, 1, 6.0f}, {0.9f, 4u, 2, 3.0f}, {0.4f, 3u, 2, 3.0f}}) {

@@ -68,6 +68,11 @@ TEST_F(WizardTest, TheWorseHeIsHurtTheFasterHisSignsAndTheMoreVolleysFollow) {
     }
     FaceBoss("wizard", 1, {6, 0});
     EXPECT_EQ(CastAndCount(MageCombination::round).second, 12) << "a ring of twelve";
+    // After a floor fire he waits 3 s more before he goes on.
+    FaceBoss("wizard", 1, {6, 0});
+    EXPECT_NEAR(CastAndCount(MageCombination::fireball).first, 3 * 0.285f + 3, 0.1f);
+    FaceBoss("wizard", 0.9f, {6, 0});
+    EXPECT_NEAR(CastAndCount(MageCombination::fireball).first, 3 * 0.19f + 3, 0.1f);
 }
 
 TEST_F(WizardTest, HisCrossesParalyseOrPoisonAndTheHandShowsTheSigns) {
@@ -127,6 +132,15 @@ TEST_F(WizardTest, HisCounterRestsWhileHeCastsAndAnswersAfterwards) {
     boss->GetHealthSystem()->Damage(1, {});
     RunSeconds(0.3f);
     EXPECT_GT(DamageTaken(), before) << "within 2.81 a hit is answered 0.12 s later";
+}
+
+TEST_F(WizardTest, ARestartCallsOffNoAnswerThatIsOnItsWay) {
+    FaceBoss("wizard", 1, {2, 0});
+    boss->GetHealthSystem()->Damage(1, {});
+    Interrupt("restart");
+    EXPECT_EQ(DamageTaken(), 0);
+    RunSeconds(0.3f);
+    EXPECT_GT(DamageTaken(), 0) << "the answer lands 0.12 s after the hit";
 }
 
 TEST_F(WizardTest, NothingOfASpellOutlivesItsInterruption) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "entities/player/player_mana_system.h"
+#include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/melee_weapon_so.h"
 #include "entities/weapons/weapon_list.h"
 #include "weapon_test.h"
@@ -14,8 +15,19 @@ const std::vector<const WeaponBaseSO*>& Carried() {
     return Assets::Load<WeaponList>("records/weapons/lists/all").GetItemList();
 }
 
+/// Every record in the folders of the player's weapons, so that the book cannot leave one out.
+std::vector<std::string> WeaponRecords() {
+    std::vector<std::string> paths;
+    for (const char* kind : {"melee", "ranged", "homing", "thrown"}) {
+        std::ranges::move(Assets::ListRecords(fmt::format("records/weapons/{}", kind)), std::back_inserter(paths));
+    }
+    return paths;
+}
+
 TEST_F(ArsenalTest, EveryCarriedWeaponHurtsATargetAtEveryRarity) {
-    ASSERT_EQ(Carried().size(), 32u);
+    std::vector<std::string> carried;
+    for (const WeaponBaseSO* weapon : Carried()) carried.push_back(weapon->AssetPath());
+    ASSERT_THAT(carried, testing::UnorderedElementsAreArray(WeaponRecords()));
     for (const WeaponBaseSO* weapon : Carried()) {
         for (const WeaponRarityType rarity : EnumValues<WeaponRarityType>()) {
             SCOPED_TRACE(fmt::format("{} {}", EnumName(rarity), weapon->weaponNameKey));
@@ -56,10 +68,14 @@ TEST_F(ArsenalTest, EveryCarriedWeaponIsNamedAndGainsWithEachRarity) {
 }
 
 TEST_F(ArsenalTest, EveryEnemyWeaponWarnsAndThenHurtsThePlayer) {
-    std::vector<std::string> kinds = Assets::ListRecords("records/weapons/enemies");
-    // The arms that several kinds share are listed under them.
-    std::erase_if(kinds, [](const std::string& kind) { return kind.find("/arms/") != std::string::npos; });
-    ASSERT_EQ(kinds.size(), 28u);
+    // The arms of every enemy kind. Kinds may share a list, as they share those under "arms".
+    std::set<std::string> kinds;
+    for (const std::string& path : Assets::ListRecords("records/enemies")) {
+        if (path.find("/bases/") != std::string::npos) continue;
+        const WeaponList* list = Assets::Load<EntityProfileSO>(path).weaponList;
+        ASSERT_TRUE(list && !list->GetItemList().empty()) << path << " is unarmed";
+        kinds.insert(list->AssetPath());
+    }
     for (const std::string& kind : kinds) {
         for (const WeaponBaseSO* weapon : Assets::Load<WeaponList>(kind).GetItemList()) {
             SCOPED_TRACE(kind);

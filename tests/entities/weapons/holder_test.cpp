@@ -49,6 +49,15 @@ TEST_F(HolderTest, RarityRowsTruncateAndTheLastRowNamesTheDebuff) {
     EXPECT_NEAR(weapon->GetDashArgsLevel(), 2.18f, 1e-4f);
 }
 
+TEST_F(HolderTest, ThePlayersGunTurnsTwentyTimesItsLagASecond) {
+    Object& pivot = *Gun().GunTransform();
+    pivot.SetRotation(0);
+    Gun().SetDir(Vec2(0, 1));
+    RunFrames();
+    // Each frame makes up frame time x 20 of the way left to go.
+    EXPECT_NEAR(pivot.Rotation(), 90 * 20 * Time::Delta(), 0.01f);
+}
+
 TEST_F(HolderTest, AHeldTriggerFiresAtTheRateThatRarityAndBuffsLeave) {
     Arm(Weapon("ranged/flintlock", R"(fireRate: 0.5, manaCost: 2,
         statsAffectsList: [{affectedStats: FireRate, statsAffect: [{rarity: Rare, extraValue: 0.1}]}])"),

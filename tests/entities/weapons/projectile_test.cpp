@@ -62,7 +62,7 @@ TEST_F(ProjectileTest, ARockBurstsOnceAndItsTimerSparesTheNextFlight) {
     const Ref<BaseProyectile> rock = Gun().ShootBullet({1, 0}, PoolObject::Rock);
     int releases = 0;
     rock->OnReleaseProjectile.Subscribe(rock.Get(), [&] { ++releases; });
-    rock->Release(0.5f);
+    rock->Release(0.5f, true);
     rock->Release();
     rock->Release();
     EXPECT_EQ(releases, 1);

@@ -34,11 +34,13 @@ protected:
     }
 
     std::string answers;
+    static constexpr const char* GLYPH = "<sprite name=glyphs/pad_south>";
 };
 
 TEST_F(MessagePopupTest, EveryDeviceCanAnswer) {
     Ask();
-    EXPECT_THAT(ShownTexts(), UnorderedElementsAre("Shop", "Buy it?", "No", "Yes"));
+    // Until the keyboard or the mouse is used, the selected button shows the gamepad's button that presses it.
+    EXPECT_THAT(ShownTexts(), UnorderedElementsAre("Shop", "Buy it?", "No", "Yes", GLYPH));
     EXPECT_TRUE(Mediator::Instance->UIActive());
     Click("Negative");
     EXPECT_EQ(answers, "") << "the press is played first";
@@ -98,7 +100,7 @@ TEST_F(MessagePopupTest, AMessageSurvivesTheHidingOfTheOneBefore) {
     RunFrames(3);
     Popup().ShowMessage({.description = "Too few coins", .negative = "Back"});
     Settle();
-    EXPECT_THAT(ShownTexts(), UnorderedElementsAre("Too few coins", "Back"));
+    EXPECT_THAT(ShownTexts(), UnorderedElementsAre("Too few coins", "Back", GLYPH));
     EXPECT_EQ(Popup().parent->GetComponent<CanvasGroup>()->Alpha(), 1);
 
     Press(PadButton::South);  // on the only button there is

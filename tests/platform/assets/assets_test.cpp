@@ -148,5 +148,27 @@ TEST_F(AssetsTest, MistakesNameFileLineAndFieldAndLeaveNothingBehind) {
     EXPECT_THAT(ErrorOf([] { Assets::LoadRecord("records/bad/odd"); }), testing::HasSubstr("None Fire Ice Dusk"));
 }
 
+TEST_F(AssetsTest, ACollectorHearsEveryMistakeOnceAndTheRecordStillFails) {
+    Assets::Define("records/slips", R"(
+list: {type: Spell, cost: 1, next: {costs: 2, elements: Mud}}
+first: {type: Spell, cots: 1, next: records/slips/list, elements: [Fire, Mist]}
+after: {type: Spell, cost: 1, next: records/slips/first})");
+    std::vector<std::string> heard;
+    {
+        const DataErrorCollector collector([&heard](const DataError& mistake) { heard.emplace_back(mistake.what()); });
+        EXPECT_EQ(ErrorOf([] { Assets::LoadRecord("records/slips/after"); }),
+                  "data/records/slips.yaml:3: cots: unknown key");
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("data/records/slips.yaml:3: cots: unknown key",
+                                            "data/records/slips.yaml:2: costs: unknown key",
+                                            testing::HasSubstr("slips.yaml:2: elements: \"Mud\" is none of"),
+                                            "data/records/slips.yaml:2: next: \"cost\" is missing",
+                                            testing::HasSubstr("slips.yaml:3: elements: \"Mist\" is none of"),
+                                            testing::HasSubstr("slips.yaml:3: first: \"cost\" is missing")));
+    // Closed, the first mistake stops the reading as before.
+    EXPECT_EQ(ErrorOf([] { Assets::LoadRecord("records/slips/first"); }),
+              "data/records/slips.yaml:3: cots: unknown key");
+}
+
 }  // namespace
 }  // namespace duskar

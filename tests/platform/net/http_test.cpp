@@ -70,6 +70,19 @@ TEST_F(HttpTest, RefusesACertificateThatNoTrustedAuthoritySigned) {
     EXPECT_TRUE(server.Requests().empty()) << "the request went out over a connection that was not trusted";
 }
 
+TEST(HttpAddressTest, ALogCarriesNoUserNameOrPassword) {
+    for (const auto& [address, logged] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"https://user:secret@example.org/path?q=1", "https://example.org/path?q=1"},
+             {"https://user@example.org:8443", "https://example.org:8443"},
+             {"https://a:b@c@example.org/x@y", "https://example.org/x@y"},
+             {"https://example.org/mail?to=a@b", "https://example.org/mail?to=a@b"},
+             {"https://example.org", "https://example.org"},
+             {"user:secret@example.org", "example.org"},
+         }) {
+        EXPECT_EQ(WithoutCredentials(address), logged) << address;
+    }
+}
+
 TEST_F(HttpTest, RefusesEverythingButHttps) {
     for (const std::string url : {"http://127.0.0.1:1/", "file:///etc/passwd", "ftp://127.0.0.1/"}) {
         const HttpResponse response = Exchange({.url = url});

@@ -43,8 +43,10 @@ children:
 
 TEST_F(SpriteRendererTest, MaterialsShadeThePixels) {
     const std::pair<std::string, std::string> CASES[] = {
-        {"sprite: red, material: {white: true, tint: '#00f'}", "#fff"},
-        {"sprite: red, material: {white: true}, alpha: 0.5", "#8080ff"},
+        {"sprite: red, material: {white: true, tint: '#00f'}", "#b3b3b3"},
+        {"sprite: red, material: {white: true}, alpha: 0.5", "#8059d9"},
+        // The flash leaves the outline's ink as it is.
+        {"sprite: ink, material: {white: true}", "#120d1a"},
         {"sprite: red, material: {hue: 120}", "#0f0"},
         {"sprite: red, material: {saturation: 0}", "#4c4c4c"},
         {"sprite: white, color: '#ff0', material: {tint: '#80ffff'}", "#80ff00"},
@@ -53,6 +55,7 @@ TEST_F(SpriteRendererTest, MaterialsShadeThePixels) {
         {"sprite: red, alpha: 0.5, material: additive", "#8000ff"},
         {"sprite: red, material: {blend: Additive, hue: 120}", "#0ff"},
     };
+    Atlas::Define("ink", {Square(Pixel{18, 13, 26, 255})});
     camera->SetBackgroundColor(BLUE.ToColor());
     for (const auto& [fields, expected] : CASES) {
         const auto renderer = Show(fields);
@@ -85,7 +88,8 @@ TEST_F(SpriteRendererTest, EditingReachesSharersButNeverANamedMaterial) {
 
     right->SetMaterial(left->GetMaterial());
     left->EditMaterial().EnableKeyword("_WHITE_ON");
-    EXPECT_THAT(SeenAt({1, 0}), Shows("#fff"));
+    // A flash whitens the green of the shared hue most of the way.
+    EXPECT_THAT(SeenAt({1, 0}), Shows("#b3ffb3"));
 }
 
 TEST_F(SpriteRendererTest, FlipsAboutThePivotKeepsItsFrameAcrossSetsAndTiles) {

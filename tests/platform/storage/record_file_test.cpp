@@ -3,6 +3,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/storage/sample_records.h"
 #include "support/harness.h"
@@ -51,6 +53,41 @@ TEST_F(RecordFileTest, DamagedAndForeignFilesAreKeptAsideNeverOverOneAnother) {
     }
     EXPECT_EQ(ReadFileBytes(File(".damaged")), garbage);
     EXPECT_EQ(ReadFileBytes(File(".damaged.2")), foreign);
+}
+
+TEST_F(RecordFileTest, APipeInPlaceOfARecordIsSetAsideWithoutWaiting) {
+    std::filesystem::create_directories(File().parent_path());
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    EXPECT_FALSE(LoadRecordFile<Player>(File()));  // before, this waited for a writer for ever
+    ExpectError("player.dat is damaged");
+    EXPECT_EQ(std::filesystem::status(File(".damaged")).type(), std::filesystem::file_type::fifo);
+
+    SaveRecordFile(File(), Player{.silver = 2});
+    EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 2});
+}
+
+TEST_F(RecordFileTest, LeftoversOfCutShortWritesGoAtTheNextLaunch) {
+    Close();
+    const std::filesystem::path kept[] = {File(".tmp"), DataDir() / "notes.12a.tmp", DataDir() / "x.42"};
+    const std::filesystem::path leftovers[] = {File(".4242.tmp"), DataDir() / "settings.json.7.tmp"};
+    for (const auto& file : {kept[0], kept[1], kept[2], leftovers[0], leftovers[1]}) {
+        WriteFileAtomically(file, AsBytes("half"));
+    }
+    Launch();
+    for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+}
+
+TEST_F(RecordFileTest, TheTemporaryFileIsMadeAfreshAndNeverFollowsALink) {
+    const std::filesystem::path victim = DataDir() / "elsewhere.txt";
+    WriteFileAtomically(victim, AsBytes("untouched"));
+    std::filesystem::create_directories(File().parent_path());
+    std::filesystem::create_symlink(victim, File(fmt::format(".{}.tmp", getpid())));
+
+    WriteFileAtomically(File(), WriteRecord(Player{.silver = 3}));
+    EXPECT_EQ(ReadFileBytes(victim), Bytes(AsBytes("untouched").begin(), AsBytes("untouched").end()));
+    EXPECT_FALSE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(LoadRecordFile<Player>(File()), Player{.silver = 3});
 }
 
 TEST_F(RecordFileTest, AFullDiskOrAKillInMidSaveLeavesTheOldRecord) {

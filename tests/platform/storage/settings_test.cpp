@@ -1,5 +1,7 @@
 #include "platform/storage/settings.h"
 
+#include <sys/stat.h>
+
 #include "platform/storage/file_writer.h"
 #include "platform/storage/files.h"
 #include "support/harness.h"
@@ -51,14 +53,41 @@ TEST_F(SettingsTest, ChangesReachTheDiskWithoutACleanExit) {
 }
 
 TEST_F(SettingsTest, ADamagedFileIsSetAsideAndDefaultsApply) {
-    for (const std::string& text : std::vector<std::string>{"", "{\"a\": 1", "[1]", "{\"a\": 1, \"b\": 1e300}",
-                                                            "{\"a\": 4294967297}", std::string(100000, '[')}) {
+    for (const std::string& text : std::vector<std::string>{"", "{\"a\": 1", "[1]", std::string(100000, '[')}) {
         Close();
         WriteFileAtomically(File(), AsBytes(text));
         Launch();
         ExpectError("is damaged");
         EXPECT_EQ(Settings::GetInt("a", 7), 7);
         EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+}
+
+TEST_F(SettingsTest, AValueOfTheWrongTypeLosesThatKeyOnly) {
+    Close();
+    WriteFileAtomically(File(), AsBytes(R"({"PlayerLang": true, "SfxMixer": null, "a": [1], "b": {}, "c": 1e300,
+                                            "d": 4294967297, "MusicMixer": 0.5, "WornSkin": 3, "Seen": "yes"})"));
+    Launch();
+    EXPECT_EQ(TakeLogged(LogLevel::Warning, "makes no sense"), 6);
+    for (const char* key : {"PlayerLang", "SfxMixer", "a", "b", "c", "d"}) EXPECT_FALSE(Settings::Has(key)) << key;
+    EXPECT_EQ(Settings::GetFloat("MusicMixer"), 0.5f);
+    EXPECT_EQ(Settings::GetInt("WornSkin"), 3);
+    EXPECT_EQ(Settings::GetString("Seen"), "yes");
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
+TEST_F(SettingsTest, APipeOrAFolderInPlaceOfTheFileIsSetAsideWithoutWaiting) {
+    for (const auto make :
+         {+[](const char* path) { return mkfifo(path, 0600); }, +[](const char* path) { return mkdir(path, 0700); }}) {
+        Close();
+        std::filesystem::remove(File());
+        ASSERT_EQ(make(File().c_str()), 0);
+        Launch();  // before, a pipe held this open up for ever
+        ExpectError("is not a regular file");
+        Settings::SetInt("kept", 1);
+        Launch();
+        EXPECT_EQ(Settings::GetInt("kept"), 1);
+        std::filesystem::remove_all(DataDir() / "settings.json.damaged");
     }
 }
 

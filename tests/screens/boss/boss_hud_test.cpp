@@ -53,21 +53,23 @@ TEST_F(BossHudTest, TimeRunsDownToTheCardWhichGivesTheFightBack) {
     EXPECT_TRUE(RunUntil([] { return !IsCardShown(); }, 0.2f));
 }
 
-TEST_F(BossHudTest, EveryBossIsIntroducedByItsNameInThePlayersLanguage) {
+TEST_F(BossHudTest, EveryBossIsIntroducedByItsOwnNameUnderASubtitleInThePlayersLanguage) {
     for (const std::string& path : Assets::ListRecords("records/bosses")) {
         if (path.ends_with("/base")) continue;
         const auto& kind = Assets::Load<BossProfileSO>(path);
         for (Language language : EnumValues<Language>()) {
-            const std::string shown = LocalizationSystem::GetLocalizedText(kind.bossNameKey, language);
-            EXPECT_THAT(shown, Not(testing::AnyOf("", kind.bossNameKey, HasSubstr("NO HAY TRADUCCION")))) << path;
+            const std::string shown = LocalizationSystem::GetLocalizedText(kind.bossSubnameKey, language);
+            EXPECT_THAT(shown, Not(testing::AnyOf("", kind.bossSubnameKey, HasSubstr("NO HAY TRADUCCION")))) << path;
         }
     }
 
-    LocalizationSystem::SetLanguage(Language::SPANISH);
-    MeetBoss("dragon");
-    ASSERT_TRUE(RunUntil(IsCardShown));
-    EXPECT_THAT(ShownTexts(), Contains("Dragón"));
-    EXPECT_THAT(ShownTexts(), Contains("Terror de las praderas"));
+    for (const Language language : {Language::SPANISH, Language::ENGLISH}) {
+        LocalizationSystem::SetLanguage(language);
+        MeetBoss("nigromante");
+        ASSERT_TRUE(RunUntil(IsCardShown));
+        EXPECT_THAT(ShownTexts(), Contains("Nigromante")) << "in " << EnumName(language);
+        EXPECT_THAT(ShownTexts(), Contains(LocalizationSystem::GetLocalizedText("_BOSS_NIGROMANTE")));
+    }
 }
 
 TEST_F(BossHudTest, TheBossMusicFollowsTheIntroductionInScaledTime) {

@@ -1,8 +1,13 @@
+#include "screens/hud/enemy_indicator.h"
+
+#include "ai/bodies/bot.h"
 #include "ai/enemy_ai.h"
+#include "dungeon/flow/game_manager.h"
 #include "platform/render/camera/camera.h"
 #include "platform/render/camera/virtual_camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text/text.h"
 #include "support/game/arena_test.h"
 
 namespace duskar {
@@ -13,54 +18,70 @@ protected:
     static Ref<Object> MarkerOf(const Ref<EnemyAI>& enemy) {
         return enemy->GetObject().Find("Indicator/Container/Marker");
     }
-    static Rect ScreenRectOf(const std::string& path) {
-        return RectTransform::Of(*Scenes::FindPath(path)).ScreenRect();
+    /// The camera stops following the player, and looks at that point.
+    static void LookAt(Vec2 point) {
+        Camera::Main()->GetObject().Parent()->GetComponent<VirtualCamera>()->SetEnabled(false);
+        Camera::Main()->GetObject().SetPosition(point);
     }
 };
 
-TEST_F(EnemyIndicatorTest, MarkersPointFromTheFreePartOfTheScreen) {
+TEST_F(EnemyIndicatorTest, AMarkerShowsExactlyWhileTheEnemysMiddleIsOutOfView) {
     for (bool phone : {false, true}) {
         if (phone) RelaunchAsPhone();
-        std::vector<Rect> hud{ScreenRectOf("Gameplay/HUD/Safe/Status"),
-                              ScreenRectOf("Gameplay/Minimap/Safe Area/Frame")};
-        for (const char* part : {"KeyHints", "Joystick/Base", "ShootButton", "SwapButton", "InteractButton"}) {
-            const Ref<Object> shown = Scenes::FindPath(std::string("Gameplay/HUD/Safe/") + part);
-            if (shown->IsActive()) hud.push_back(RectTransform::Of(*shown).ScreenRect());
-        }
-        ASSERT_GE(hud.size(), 3u);
-
         const Ref<EnemyAI> enemy = SpawnEnemy("plains/bandit", {3, 0});
-        Camera::Main()->GetObject().Parent()->GetComponent<VirtualCamera>()->SetEnabled(false);
-        // The camera moves away from the enemy, so that it lies out of view on that side.
-        for (Vec2 side : {Vec2(40, 0), Vec2(-40, 0), Vec2(0, 30), Vec2(0, -30), Vec2(-40, 30), Vec2(40, 30),
-                          Vec2(40, 12), Vec2(40, -30), Vec2(-40, -30), Vec2(-12, -30), Vec2(12, -30)}) {
-            Camera::Main()->GetObject().SetPosition(enemy->GetObject().Position() - side);
+        RunFrames(2);
+        EXPECT_FALSE(MarkerOf(enemy)->IsActive()) << "in view, even where the HUD covers it";
+        // The enemy stands still.
+        GameManager::Instance->StopGameLogic(true);
+        RunFrames(2);
+
+        // Each step moves the camera so that the enemy's middle lies at that viewport position.
+        const Vec2 view = Camera::Main()->ViewRect().Size();
+        const Vec2 middle = enemy->GetBot()->GetMiddleOffsetPos();
+        for (auto [viewport, shown] : {std::pair{Vec2(0.02f, 0.98f), false},
+                                       {Vec2(0.98f, 0.02f), false},
+                                       {Vec2(-0.02f, 0.5f), true},
+                                       {Vec2(1.02f, 0.5f), true},
+                                       {Vec2(0.5f, -0.02f), true},
+                                       {Vec2(0.5f, 1.02f), true},
+                                       {Vec2(3, -2), true}}) {
+            LookAt(middle - (viewport - 0.5f) * view);
             RunFrames(2);
             const Ref<Object> marker = MarkerOf(enemy);
-            ASSERT_TRUE(marker->IsActive()) << side.x << ", " << side.y;
-            const Rect shown = RectTransform::Of(*marker).ScreenRect();
-            const Rect label = RectTransform::Of(*marker->Find("Distance")).ScreenRect();
-            EXPECT_TRUE(Screen::SafeArea().Contains(shown.min) && Screen::SafeArea().Contains(label.max));
-            for (const Rect& part : hud) {
-                EXPECT_FALSE(part.Overlaps(shown) || part.Overlaps(label))
-                    << (phone ? "phone" : "desktop") << ", to " << side.x << ", " << side.y;
-            }
+            ASSERT_EQ(marker->IsActive(), shown) << (phone ? "phone " : "desktop ") << viewport.x << ", " << viewport.y;
+            if (!shown) continue;
+            // The marker keeps to the screen's edge: its width less the offset from the sides, its height and the
+            // offset more from the top and the bottom.
+            const Rect rect = RectTransform::Of(*marker).ScreenRect();
+            const Vec2 size = rect.Size();
+            const float offset = 12;
+            const Vec2 screen(Screen::Width(), Screen::Height());
+            const Vec2 low(size.x - offset, size.y + offset);
+            const Vec2 expected = glm::clamp(Camera::Main()->WorldToScreen(middle), low, screen - low);
+            EXPECT_NEAR(rect.Center().x, expected.x, 1) << viewport.x << ", " << viewport.y;
+            EXPECT_NEAR(rect.Center().y, expected.y, 1) << viewport.x << ", " << viewport.y;
         }
     }
 }
 
-TEST_F(EnemyIndicatorTest, NoMarkerForAnEnemyInViewOrUnderfoot) {
-    const Ref<EnemyAI> near = SpawnEnemy("plains/bandit", {3, 0});
+TEST_F(EnemyIndicatorTest, AMarkerTellsTheWholeUnitsToTheEnemy) {
+    const Ref<EnemyAI> enemy = SpawnEnemy("plains/bandit", {3, 0});
     RunFrames(2);
-    EXPECT_FALSE(MarkerOf(near)->IsActive());
+    LookAt({60, 60});
+    for (float away : {7.9f, 0.4f, 31.0f}) {
+        GetPlayer()->GetObject().SetPosition(enemy->GetBot()->GetMiddleOffsetPos() - Vec2(away, 0));
+        RunFrames(2);
+        ASSERT_TRUE(MarkerOf(enemy)->IsActive()) << "out of view, even at the player's feet";
+        EXPECT_EQ(MarkerOf(enemy)->Find("Distance")->GetComponent<Text>()->GetText(),
+                  fmt::format("{}m", static_cast<int>(away)));
+    }
+}
 
-    // The camera looks elsewhere, and leaves the player and an enemy at its feet out of view.
-    const Ref<EnemyAI> underfoot = SpawnEnemy("plains/bandit", {0.2f, 0});
-    Camera::Main()->GetObject().Parent()->GetComponent<VirtualCamera>()->SetEnabled(false);
-    Camera::Main()->GetObject().SetPosition({60, 60});
-    RunFrames(2);
-    EXPECT_FALSE(MarkerOf(underfoot)->IsActive());
-    EXPECT_TRUE(MarkerOf(near)->IsActive());
+TEST(EnemyMarker, AnEnemyBehindTheCameraIsMarkedOnTheFarSide) {
+    const Vec2 screen(1280, 720), image(44, 44);
+    EXPECT_EQ(EnemyIndicator::MarkerPosition({100, 300}, screen, image, 12, true), Vec2(1248, 300));
+    EXPECT_EQ(EnemyIndicator::MarkerPosition({700, 900}, screen, image, 12, true), Vec2(32, 664));
+    EXPECT_EQ(EnemyIndicator::MarkerPosition({-50, -50}, screen, image, 12, false), Vec2(32, 56));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "entities/profile/entity_profile_so.h"
 #include "entities/weapons/player_gun_behaviour.h"
 #include "entities/weapons/weapon_base_so.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
 #include "framework/ui_toolkit/focus/mediator.h"
 #include "framework/ui_toolkit/popup/message_popup_ui_base.h"
 #include "platform/assets/assets.h"
+#include "platform/audio/audio_source.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
 #include "progression/book/book_manager.h"
@@ -102,25 +104,43 @@ protected:
     }
 
     Ref<Object> ShownPrice() { return FindObject("IndividualShop")->Find("Layout/Frame/Content/Shown/ShownPrice"); }
+
+    /// How many purchase sounds are playing.
+    static int PurchaseSounds() {
+        const auto& clips = AudioManager::GetAudioClips(ActionType::BuyItem);
+        const auto sources = AudioManager::Instance->GetObject().GetComponentsInChildren<AudioSource>();
+        return static_cast<int>(std::ranges::count_if(sources, [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && std::ranges::find(clips, source->Clip()) != clips.end();
+        }));
+    }
 };
 
-TEST_F(LobbyShopsTest, EveryStandOpensItsWindowAndLetsThePlayerGo) {
-    for (const char* stand : {"Smith", "Alchemist", "Scholar", "Rowan Podium", "Pup Bed", "Closet"}) {
-        UseStand(stand);
-        EXPECT_TRUE(Mediator::Instance->UIActive()) << stand;
-        EXPECT_FALSE(PlayerCanMove()) << stand;
-        Press(Key::Escape);
-        RunSeconds(1);
-        EXPECT_FALSE(Mediator::Instance->UIActive()) << stand;
-        EXPECT_TRUE(PlayerCanMove()) << stand;
+TEST_F(LobbyShopsTest, EveryStandOpensTheWindowItIsNamedAfterAndLetsThePlayerGo) {
+    const auto shownTitle = [this] {
+        for (const char* window : {"Shop", "IndividualShop", "Book"}) {
+            const Ref<Object> title = FindObject(window)->Find("Layout/Frame/Title/Label");
+            if (title->IsActive()) return title->GetComponent<Text>()->GetText();
+        }
+        return std::string("no window");
+    };
+    for (const Language language : {Language::SPANISH, Language::ENGLISH}) {
+        // As the options do, before the lobby is entered.
+        LocalizationSystem::SetLanguage(language);
+        EnterLobby();
+        for (const char* stand : {"Smith", "Merchant", "Alchemist", "Scholar", "Rowan Podium", "Pup Bed", "Closet"}) {
+            UseStand(stand);
+            EXPECT_TRUE(Mediator::Instance->UIActive()) << stand;
+            EXPECT_FALSE(PlayerCanMove()) << stand;
+            const std::string label =
+                FindObject(stand)->Find("Prompt/Sign/Plate/Name")->GetComponent<Text>()->GetText();
+            EXPECT_EQ(label, shownTitle()) << stand;
+            Press(Key::Escape);
+            RunSeconds(1);
+            EXPECT_FALSE(Mediator::Instance->UIActive()) << stand;
+            EXPECT_TRUE(PlayerCanMove()) << stand;
+        }
     }
 }
-
-}  // namespace
-}  // namespace duskar
-
-namespace duskar {
-namespace {
 
 TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
     const auto& buffs = Assets::Load<ItemShopListSO>("records/shops/buffs");
@@ -138,6 +158,9 @@ TEST_F(LobbyShopsTest, ABuffIsPaidOnceAndGoesIntoTheNextRunUntilItEnds) {
     Give(CoinType::Silver, 50);
     Click(CellOf(speed));
     RunSeconds(1);
+    // The question says what the buff does, which it is and what it costs.
+    EXPECT_EQ(PopupTitle(), LocalizationSystem::GetLocalizedText("_BUFF_MOVE_SPEED_DESC"));
+    EXPECT_EQ(PopupDescription(), "Light Feet for <sprite=0> 120");
     // Both answers at once, and the confirmation once more while the popup fades: one payment, one buff.
     Click(&Popup().positive.button->GetObject());
     Click(&Popup().positive.button->GetObject());
@@ -174,7 +197,10 @@ TEST_F(LobbyShopsTest, AWeaponIsOfferedOnceMetAndIsCarriedIntoTheRun) {
     EXPECT_THAT(ShownTexts(), testing::Contains(LocalizationSystem::GetLocalizedText("_DAGGER")))
         << "a cell names its weapon over its rarity";
     const int price = dagger->cost;
-    EXPECT_EQ(price, ShopLobbyUI::RARITY_PRICES[static_cast<int>(dagger->weaponRarity)]);
+    // The base price of its rarity (common, rare, epic, legendary), times the phase that the weapon belongs to.
+    constexpr int BASE_PRICES[] = {115, 185, 265, 300};
+    EXPECT_EQ(price,
+              BASE_PRICES[static_cast<int>(dagger->weaponRarity)] * (static_cast<int>(dagger->dungeonPhaseWeapon) + 1));
     Press(Key::Escape);
     RunSeconds(1);
     UseStand("Smith");
@@ -218,8 +244,10 @@ TEST_F(LobbyShopsTest, TooFewCoinsLeadsToTheCoinsShopWhoseExchangeKeepsAfterARel
     Give(CoinType::Gold, 3);
     Click(offers->Children()[3]);
     RunSeconds(1);
-    Answer(true);
-    RunSeconds(1);
+    Click(&Popup().positive.button->GetObject());
+    ASSERT_TRUE(RunUntil([] { return PurchaseSounds() > 0; }));
+    EXPECT_EQ(PurchaseSounds(), 1) << "paying and receiving are one purchase, heard once";
+    RunSeconds(2);
     EXPECT_FALSE(Mediator::Instance->UIActive());
     EXPECT_TRUE(PlayerCanMove());
     EXPECT_EQ(CoinsManager::Instance->GetSilverCoins(), 600);

@@ -124,16 +124,33 @@ TEST_F(SkinEditorTest, AStrokePaintsTheCellUnderThePointerInEachFrameThatItMoves
     Stroke(Foot(), {{2, 40}, {3, 40}, {4, 41}});
     for (const Vec2Int cell : {Vec2Int(2, 40), {3, 40}, {4, 41}}) EXPECT_EQ(ColorAt(Foot(), cell), red);
 
-    // A tap let go within the frame of its press paints its cell, as a step of its own; so does a finger's.
-    MoveMouse(ScreenPointOf(Foot(), {10, 30}));
+    // Painting starts in the frame after the press, so a tap let go within that frame paints nothing; nor does a
+    // finger's.
+    const Vec2 tap = ScreenPointOf(Foot(), {10, 30});
+    MoveMouse(tap);
     Send({MouseButtonEvent{MouseButton::Left, true}, MouseButtonEvent{MouseButton::Left, false}});
-    EXPECT_EQ(ColorAt(Foot(), {10, 30}), red);
+    RunFrames(2);
+    EXPECT_EQ(ColorAt(Foot(), {10, 30}), CLEAR);
     const Vec2 finger = ScreenPointOf(Foot(), {11, 30});
     Send({TouchEvent{0, TouchEvent::Phase::Down, finger}, TouchEvent{0, TouchEvent::Phase::Up, finger}});
-    EXPECT_EQ(ColorAt(Foot(), {11, 30}), red);
-    History().Undo();
+    RunFrames(2);
+    EXPECT_EQ(ColorAt(Foot(), {11, 30}), CLEAR);
+
+    // Held, it paints in the next frame, as a step of its own.
+    MoveMouse(tap);
+    Hold(MouseButton::Left);
+    EXPECT_EQ(ColorAt(Foot(), {10, 30}), CLEAR) << "in the frame of the press";
+    RunFrames();
+    EXPECT_EQ(ColorAt(Foot(), {10, 30}), red);
+    Release(MouseButton::Left);
     History().Undo();
     EXPECT_EQ(ColorAt(Foot(), {10, 30}), CLEAR);
+
+    // A stroke that starts where the last one ended waits until the pointer moves.
+    Hold(MouseButton::Left);
+    RunFrames(3);
+    EXPECT_EQ(ColorAt(Foot(), {10, 30}), CLEAR);
+    Release(MouseButton::Left);
 
     // A pointer held still paints its cell once.
     Stroke(Foot(), {{4, 41}, {4, 41}});

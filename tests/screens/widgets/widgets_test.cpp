@@ -7,6 +7,7 @@
 #include "platform/ui/ui.h"
 #include "screens/widgets/canvas_scale_adjuster.h"
 #include "screens/widgets/glitch_text_effect.h"
+#include "screens/widgets/glyph_text_applyer.h"
 #include "screens/widgets/new_button_base.h"
 #include "support/game/interface_test.h"
 
@@ -70,6 +71,18 @@ TEST_F(WidgetsTest, TheScramblerKeepsTheLengthAndRunsOnRealTime) {
     }
     EXPECT_THAT(seen, testing::SizeIs(testing::AllOf(testing::Ge(15u), testing::Le(21u))));
     EXPECT_THAT(seen, testing::Each(testing::MatchesRegex("[!-~]{10}")));
+}
+
+TEST_F(WidgetsTest, AGlyphTextApplyerLeavesItsLabelAlone) {
+    const auto object = Spawn(R"(
+        components: {Canvas: {}, GlyphTextApplyer: {textToApply: "<glyph \"Interact\">", text: ./Label}}
+        children: [{name: Label, components: {Text: {text: Use}}}]
+    )");
+    RunFrames(3);
+    const Ref<GlyphTextApplyer> applyer = object->GetComponent<GlyphTextApplyer>();
+    EXPECT_EQ(applyer->TextToApply(), "<glyph \"Interact\">");
+    EXPECT_EQ(applyer->GetText(), object->Find("Label")->GetComponent<Text>());
+    EXPECT_EQ(applyer->GetText()->GetText(), "Use");
 }
 
 TEST_F(WidgetsTest, TheScaleAdjusterMatchesTheTighterSide) {

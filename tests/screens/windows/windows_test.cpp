@@ -22,6 +22,7 @@
 #include "progression/achievements/achievements_so.h"
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
+#include "progression/statistics/statistics_manager.h"
 #include "screens/achievements/achievement_visual.h"
 #include "screens/developer/testing.h"
 #include "screens/widgets/cloud_transition_manager.h"
@@ -294,9 +295,15 @@ TEST_F(WindowsTest, TheSummaryRevealsTheRunScoresItAndPaysTheExchangeOnce) {
     EXPECT_THAT(ShownTexts(), Contains("You have beaten the dungeon!"));
     EXPECT_THAT(ShownTexts(), Contains("<sprite name=Silver> +25"));
     EXPECT_THAT(ShownTexts(), Contains("<sprite name=Silver> +50"));
+    // The summary's weights are 2 a silver coin and 20 a gold one; the exchange's 25 and 50 count as silver. Nothing
+    // was felled, broken or cleared, which would weigh 10, 5 and 50 each.
+    const StatisticsManager& statistics = *StatisticsManager::Instance;
+    ASSERT_EQ(
+        statistics.InGameEnemiesKilled() + statistics.InGameObjectsDestroyed() + statistics.InGameRoomsCompleted(), 0);
+    EXPECT_THAT(ShownTexts(), Contains("Score: 450"));
     uint32_t score = 0;
     summary.GetGameTotalScore(score);
-    EXPECT_THAT(ShownTexts(), Contains(fmt::format("Score: {}", score)));
+    EXPECT_EQ(score, 2 * 100 + 20 * 5 + 2 * (25 + 50));
     EXPECT_EQ(UI::Selected(), FindObject("Continue"));
 
     // Doubled, then the exchange on top.

@@ -19,13 +19,12 @@ public:
     void Start() override;
     void TriggerBehaviour() override;
 
-    /// How many crosses a use throws, at the present health.
-    int CrossesToThrow() const;
-
 protected:
     void GameManager_OnGameLogicRestart() override;
 
 private:
+    /// How many crosses a use throws, at the present health.
+    int CrossesToThrow() const;
     Routine ICrosses();
     Routine ICornerRun();
     void ThrowCross();

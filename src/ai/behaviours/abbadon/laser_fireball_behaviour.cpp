@@ -17,8 +17,6 @@ namespace duskar {
 namespace {
 
 constexpr std::string_view LASER_DOBLE = "LaserDoble";
-constexpr std::string_view END_LASER = "EndLaser";
-constexpr std::string_view IS_LASER = "IsLaser";
 constexpr int AIR_BULLET_WEAPON_REFERENCE = 1;
 constexpr int LASER_MATERIAL_REFERENCE = 2;
 constexpr int LASER_SOUND_REFERENCE = 4;
@@ -134,7 +132,7 @@ void LaserFireballBehaviour::ShootIntoTheAir() {
     BaseProyectile& shot = *Gun().ShootBullet(upward, PoolObject::Projectile);
     shot.SetDetectCollision(false);
     shot.SetSize(SHOT_SIZE, SHOT_SIZE);
-    shot.Release(SECONDS_IN_THE_AIR);
+    shot.Release(SECONDS_IN_THE_AIR, false);
 
     AudioManager::PlaySound(_distanceWeaponSO->shootAudio);
     Gun().AnimateWeaponTrigger();
@@ -156,14 +154,8 @@ void LaserFireballBehaviour::ShowAirBullet() {
 void LaserFireballBehaviour::GameManager_OnGameLogicRestart() {
     EntityBehaviour::GameManager_OnGameLogicRestart();
     StopAllRoutines();
-    Animator& animator = BodyAnimator();
-    if (animator.GetBool(IS_LASER)) {
-        animator.SetTrigger(END_LASER);
-        animator.SetBool(IS_LASER, false);
-    }
-    GetEntity()->SetUpdateDirection(true);
-    if (_laserBase) _laserBase->ForceDisable();
-    if (_sndLaserBase) _sndLaserBase->ForceDisable();
+    if (_laserBase) _laserBase->CutShort();
+    if (_sndLaserBase) _sndLaserBase->CutShort();
 }
 
 }  // namespace duskar

@@ -32,10 +32,14 @@ void CounterBehaviour::OnAttack() {
     Invoke(&CounterBehaviour::AnswerUnlessCalledOff, _delayToAttack);
 }
 
-// A counter that has been switched off and on again no longer hears of its entity's death.
+// A counter that has been switched off and on again no longer hears of its entity's death. A restart of the game logic
+// calls off nothing: an answer on its way still lands.
 void CounterBehaviour::AnswerUnlessCalledOff() {
-    if (!IsEnabled() || GetEntity()->GetHealthSystem()->IsDead()) _isWaitingForMelee = false;
-    if (_isWaitingForMelee) DoMeleeShot();
+    if (IsEnabled() && !GetEntity()->GetHealthSystem()->IsDead()) {
+        DoMeleeShot();
+    } else {
+        _isWaitingForMelee = false;
+    }
 }
 
 void CounterBehaviour::DoMeleeShot() {
@@ -46,6 +50,7 @@ void CounterBehaviour::DoMeleeShot() {
     OnEndBehaviour = true;
 }
 
+// Only the flags: see `AnswerUnlessCalledOff`.
 void CounterBehaviour::GameManager_OnGameLogicRestart() {
     _isWaitingForMelee = false;
     IsReady = false;

@@ -66,10 +66,7 @@ Routine LaserBase::ILaser() {
     }
 
     co_await IWidthLaser(false);
-    animator.SetTrigger(END_LASER);
-    animator.SetBool(IS_LASER, false);
-    _entity->SetUpdateDirection(true);
-    ForceDisable();
+    CutShort();
 }
 
 Routine LaserBase::IWidthLaser(bool increase) {
@@ -109,6 +106,17 @@ void LaserBase::ForceDisable() {
     _laserEnable = false;
     if (_lineRenderer) _lineRenderer->GetObject().SetActive(false);
     if (std::exchange(_isSounding, false) && AudioManager::Instance) AudioManager::StopSound(_laserClip);
+}
+
+// A second beam of the same boss that ends with the first finds the pose already left.
+void LaserBase::CutShort() {
+    Animator& animator = *_entity->EntityAnimator();
+    if (animator.GetBool(IS_LASER)) {
+        animator.SetTrigger(END_LASER);
+        animator.SetBool(IS_LASER, false);
+    }
+    _entity->SetUpdateDirection(true);
+    ForceDisable();
 }
 
 void LaserBase::Release() {

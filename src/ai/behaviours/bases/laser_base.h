@@ -25,6 +25,9 @@ public:
     Routine ILaser();
     /// Puts out the beam and its sound at once. The owner stops the routines.
     void ForceDisable();
+    /// Ends a firing wherever it stands, as its own end does: the figure leaves its laser pose, the boss aims again,
+    /// and the beam goes out. The owner stops the routines.
+    void CutShort();
     /// Also returns the line to its pool, after which the laser cannot be fired.
     void Release();
     void DrawLaser(Vec2 from, Vec2 to);

@@ -125,12 +125,12 @@ Routine FireBreathBehaviour::IEraseProjectiles() {
     }
 }
 
-// Measured from where the flames are drawn, which is well above the boss's own position.
+// Measured from the boss's own position, along the way the flames point.
 std::vector<Ref<Collider>> FireBreathBehaviour::CollidersInCone() const {
-    const Object& cone = *Gun().GunTransform();
-    std::vector<Ref<Collider>> found = Physics::OverlapCircle(cone.Position(), TARGET_LENGTH_FIRE, _targetLayer);
+    const float facing = Gun().GunTransform()->Rotation();
+    std::vector<Ref<Collider>> found = Physics::OverlapCircle(Position(), TARGET_LENGTH_FIRE, _targetLayer);
     std::erase_if(found, [&](const Ref<Collider>& collider) {
-        return std::abs(DeltaAngle(cone.Rotation(), AngleOf(collider->Position() - cone.Position()))) > ANGLE_FIRE / 2;
+        return std::abs(DeltaAngle(facing, AngleOf(collider->Position() - Position()))) > ANGLE_FIRE / 2;
     });
     return found;
 }

@@ -74,7 +74,7 @@ void AirBulletsBehaviour::ShootIntoTheAir() {
     GetEntity()->SetLookDirection(Normalized(Vec2(Random::Range(-1.0f, 1.0f), 1)));
     BaseProyectile& shot = *Gun().ShootBullet(Gun().LastDir(), PoolObject::Projectile);
     shot.SetDetectCollision(false);
-    shot.Release(TIME_TO_SHOW_BULLET);
+    shot.Release(TIME_TO_SHOW_BULLET, false);
 
     AudioManager::PlaySound(_distanceWeaponSO->shootAudio);
     Gun().AnimateWeaponTrigger();

@@ -54,6 +54,7 @@ Routine MonkoBehaviour::IRun() {
     }
 }
 
+// He never halts on arrival: he runs on the way he was going while he shoots, until he steers at the next point.
 Routine MonkoBehaviour::IRunTo(Vec2 point) {
     EntityAI& ai = *GetComponent<EntityAI>();
     float untilSteering = 0;
@@ -65,7 +66,6 @@ Routine MonkoBehaviour::IRunTo(Vec2 point) {
         untilSteering -= Time::Delta();
         co_await NextFrame();
     } while (Distance(Position(), point) > MIN_RADIUS_POS);
-    ai.StopMovement();
 }
 
 Routine MonkoBehaviour::IShootAtPlayer() {

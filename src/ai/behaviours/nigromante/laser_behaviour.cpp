@@ -5,7 +5,6 @@
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/pools/pool_manager.h"
-#include "platform/animation/animator.h"
 #include "platform/render/effects/line_renderer.h"
 
 namespace duskar {
@@ -13,8 +12,6 @@ namespace {
 
 using UtilsClass::GetReference;
 
-constexpr std::string_view IS_LASER = "IsLaser";
-constexpr std::string_view END_LASER = "EndLaser";
 constexpr int MATERIAL_REFERENCE = 2;
 constexpr int SOUND_REFERENCE = 4;
 constexpr float REST_SECONDS = 3;
@@ -50,14 +47,7 @@ void LaserBehaviour::OnDead(HealthSystem& healthSystem) {
 void LaserBehaviour::GameManager_OnGameLogicRestart() {
     EntityBehaviour::GameManager_OnGameLogicRestart();
     StopAllRoutines();
-    Animator& animator = BodyAnimator();
-    if (animator.GetBool(IS_LASER)) {
-        animator.SetTrigger(END_LASER);
-        animator.SetBool(IS_LASER, false);
-        AudioManager::StopSound(_laserClip);
-    }
-    GetEntity()->SetUpdateDirection(true);
-    if (_laserBase) _laserBase->ForceDisable();
+    if (_laserBase) _laserBase->CutShort();
 }
 
 // The beam's line goes back to the pool with its owner: a boss that is gone leaves no beam lying about.

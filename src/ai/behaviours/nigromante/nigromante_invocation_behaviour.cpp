@@ -3,8 +3,6 @@
 #include "ai/enemy_ai.h"
 #include "dungeon/flow/dungeon_phase_manager.h"
 #include "entities/profile/entity_profile.h"
-#include "entities/profile/reference_so.h"
-#include "framework/audio/audio_manager.h"
 
 namespace duskar {
 namespace {
@@ -12,7 +10,6 @@ namespace {
 /// While his minions live, he picks a special attack only this often, and makes plain ones in between.
 constexpr float CHANCES_WITH_MINIONS = 0.4f;
 constexpr int RAISE_CLIP = 1;
-constexpr int CHANT_SOUND_REFERENCE = 0;
 
 }  // namespace
 
@@ -25,10 +22,6 @@ void NigromanteInvocationBehaviour::TriggerBehaviour() {
     IsReady = false;
     GetComponent<EnemyAI>()->SetChances(CHANCES_WITH_MINIONS);
     InvocationBehaviour::TriggerBehaviour();
-}
-
-void NigromanteInvocationBehaviour::SoundDuringInvoke() {
-    AudioManager::PlaySound(UtilsClass::GetReference<const AudioClip*>(Kind(), CHANT_SOUND_REFERENCE));
 }
 
 void NigromanteInvocationBehaviour::PlaySoundSpawnEnemies(int /*index*/) {

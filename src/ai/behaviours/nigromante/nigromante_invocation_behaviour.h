@@ -19,8 +19,6 @@ protected:
     std::string_view FilteredEntity() const override { return "Spider"; }
     int GolemsToSpawn() const { return IsHurt() ? 2 : 1; }
 
-    /// The chant with which he calls them up.
-    void SoundDuringInvoke() override;
     void PlaySoundSpawnEnemies(int index) override;
     void OnEnemySpawned(EntityProfile& minion) override;
     void ReadyAgain() override;

@@ -143,6 +143,8 @@ Routine MageCombinationsBehaviour::ISpell(const MageHandCombination& spell) {
     if (spell.Combination() != MageCombination::fireball) co_await IExtraVolleys(spell.Combination());
 
     EndSpell();
+    // The floor fire is the whole of that spell: he waits while it follows the player, before he goes on.
+    if (spell.Combination() == MageCombination::fireball) co_await Seconds(TIME_FOLLOWING_PLAYER);
     OnEndBehaviour = true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui_toolkit/utils/text_effects.h"
 
 #include "platform/core/log.h"
+#include "platform/ui/text/font_material.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/text/utf8.h"
 
@@ -16,7 +17,10 @@ Routine TypeWriterEffect(Ref<Text> text, std::string content, float typingSpeed)
 }
 
 void AddShadowEffect(Text& text, Color shadowColor, Vec4 shadowOffset) {
-    text.SetShadow(shadowColor, {shadowOffset.x, -shadowOffset.y});
+    // Our labels have neither a vertex gradient nor a culling switch.
+    FontMaterial& material = Text::SharedMaterial();
+    material.SetUnderlayColor(shadowColor);
+    material.SetFaceDilate(glm::length(shadowOffset));
     const Margins margins = text.GetMargins();
     text.SetMargins({margins.left + shadowOffset.x, margins.top + shadowOffset.y, margins.right + shadowOffset.z,
                      margins.bottom + shadowOffset.w});

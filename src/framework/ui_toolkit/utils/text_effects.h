@@ -18,8 +18,9 @@ namespace duskar::Varnis::Utils::UtilsClass {
 /// Types `content` into the label, waiting `typingSpeed` scaled seconds after each character.
 Routine TypeWriterEffect(Ref<Text> text, std::string content, float typingSpeed);
 
-/// Casts a shadow to the right by `shadowOffset.x` and down by `shadowOffset.y`, and widens the label's left, top,
-/// right and bottom margins by the four numbers.
+/// Gives every label of the font, through the material that they share, a shadow of that colour where they have none
+/// of their own, and faces made bolder by the length of `shadowOffset` (1 and more is the boldest); and widens this
+/// label's left, top, right and bottom margins by the four numbers.
 void AddShadowEffect(Text& text, Color shadowColor, Vec4 shadowOffset);
 void SetOutlineAlpha(Text& text, float alpha);
 

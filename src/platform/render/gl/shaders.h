@@ -79,7 +79,9 @@ void main() {
              + greyAxis * dot(greyAxis, texel.rgb) * (1.0 - grade.x);
     rgb = clamp(mix(vec3(dot(rgb, vec3(0.299, 0.587, 0.114))), rgb, grade.z), 0.0, texel.a);
     float alpha = texel.a * opacity;
-    result = vec4(mix(rgb * color.rgb, overlay.rgb * alpha, overlay.a), alpha);
+    // A flash leaves the ink of the outline and the darkest lines alone, so that a figure keeps its shape through it.
+    float inked = 1.0 - step(max(texel.r, max(texel.g, texel.b)), 0.14 * texel.a);
+    result = vec4(mix(rgb * color.rgb, overlay.rgb * alpha, overlay.a * inked), alpha);
 
     if (outline.a > 0.0) {
         vec2 pixel = 1.0 / vec2(textureSize(picture, 0));

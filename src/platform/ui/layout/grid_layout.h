@@ -16,6 +16,10 @@ public:
 
     /// Rearranges the cells; 0 columns fit as many as there is room for.
     void SetCells(Vec2 cellSize, Vec2 spacing, int columns);
+    Vec2 CellSize() const { return _cellSize; }
+    Vec2 Spacing() const { return _spacing; }
+    /// As set: 0 when a row takes as many as fit.
+    int Columns() const { return _columns; }
 
 private:
     int ColumnCount() const;

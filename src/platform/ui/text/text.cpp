@@ -2,6 +2,7 @@
 
 #include "platform/assets/fields.h"
 #include "platform/input/input.h"
+#include "platform/ui/text/font_material.h"
 #include "platform/ui/text/glyph_atlas.h"
 #include "platform/ui/text/inline_pictures.h"
 #include "platform/ui/ui_system.h"
@@ -93,6 +94,12 @@ void Text::SetShadow(Color color, Vec2 offset) {
     _shadowOffset = offset;
     MarkMeshDirty();
 }
+
+FontMaterial& Text::SharedMaterial() { return System::Get<UISystem>().GetFontMaterial(); }
+
+bool Text::IsMeshStale() const { return _materialVersion != SharedMaterial().Version(); }
+
+Color Text::ShownShadowColor() const { return _shadowColor.a > 0 ? _shadowColor : SharedMaterial().UnderlayColor(); }
 
 void Text::InvalidateText() {
     _parsed.reset();
@@ -208,10 +215,11 @@ void Text::OnDrawScale(float pixelsPerUnit) {
 }
 
 void Text::BuildMesh(UIMesh& mesh) {
+    _materialVersion = SharedMaterial().Version();
     const int count = static_cast<int>(CharacterQuads().size());
     // Every outline goes under every face, or it would bite into the letter before it.
     for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Face}) {
-        if (layer == Layer::Shadow && _shadowColor.a <= 0) continue;
+        if (layer == Layer::Shadow && ShownShadowColor().a <= 0) continue;
         if (layer == Layer::Outline && (_outlineWidth <= 0 || _outlineColor.a <= 0)) continue;
         for (int i = 0; i < count; ++i) {
             if (IsCharacterVisible(i)) AddCharacter(mesh, i, layer);
@@ -228,8 +236,9 @@ void Text::AddCharacter(UIMesh& mesh, int index, Layer layer) {
         const SpritePtr& picture = _pictures[character.picture];
         quad = {MakeQuad(placed.bounds, picture->Uv(), {}), picture->texture};
     } else {
-        const auto glyph = System::Get<UISystem>().Glyphs().Find(character.code, placed.size * _rasterScale,
-                                                                 layer == Layer::Face ? 0 : _outlineWidth);
+        const float dilation = SharedMaterial().FaceDilate() * FontMaterial::FULL_DILATION;
+        const float growth = dilation + (layer == Layer::Face ? 0 : _outlineWidth);
+        const auto glyph = System::Get<UISystem>().Glyphs().Find(character.code, placed.size * _rasterScale, growth);
         if (!glyph.texture) return;
         // The rectangle's corner is drawn on a whole pixel, and so the baseline is.
         Vec2 pen = placed.pen + (layer == Layer::Shadow ? _shadowOffset : Vec2(0));
@@ -239,7 +248,7 @@ void Text::AddCharacter(UIMesh& mesh, int index, Layer layer) {
     }
 
     const Quad rest = MakeQuad(placed.bounds, {}, {});
-    const Color backing = layer == Layer::Shadow ? _shadowColor : _outlineColor;
+    const Color backing = layer == Layer::Shadow ? ShownShadowColor() : _outlineColor;
     for (size_t corner = 0; corner < rest.size(); ++corner) {
         const Vertex& edited = _quads[index][corner];
         Vertex& vertex = quad.vertices[corner];

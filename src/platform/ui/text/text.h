@@ -19,6 +19,8 @@ namespace duskar {
 ///
 /// Other fields: `outlineColor`, `shadowColor`, `shadowOffset`, `richText` and `maxVisibleCharacters`. A rectangle
 /// without a width does not wrap, and nothing is cut off at the rectangle's edges.
+class FontMaterial;
+
 class Text : public Graphic, public ILayoutContent {
 public:
     static constexpr int ALL_CHARACTERS = std::numeric_limits<int>::max();
@@ -49,6 +51,8 @@ public:
     void SetOutlineWidth(float width);
     Color ShadowColor() const { return _shadowColor; }
     void SetShadow(Color color, Vec2 offset);
+    /// What every label draws its letters with: its shadow when the label sets none, and how bold the faces are.
+    static FontMaterial& SharedMaterial();
 
     float PreferredSize(int axis) override;
     /// The lines as they stand in the rectangle.
@@ -68,6 +72,7 @@ public:
 
 protected:
     void BuildMesh(UIMesh& mesh) override;
+    bool IsMeshStale() const override;
     void OnColorChanged() override { ResetCharacters(); }
     void OnDrawScale(float pixelsPerUnit) override;
 
@@ -81,6 +86,7 @@ private:
     TextLayout MakeFittingLayout(Vec2 room);
     std::vector<Quad>& CharacterQuads();
     void AddCharacter(UIMesh& mesh, int index, Layer layer);
+    Color ShownShadowColor() const;
 
     std::string _text;
     bool _readsTags = true;
@@ -108,6 +114,8 @@ private:
     float _rasterScale = 1;
     float _drawnScale = 0;
     int64_t _drawnFrame = -1;
+    /// That of the shared material when the mesh was made.
+    int _materialVersion = 0;
 };
 
 }  // namespace duskar
