@@ -98,9 +98,6 @@ constexpr float CIRCLING_SECONDS = 2;
 /// stays shut, is left alone; whether a way has opened to it is looked at again this often.
 constexpr float GIVE_UP_SECONDS = 10;
 constexpr float OUT_OF_REACH_CHECK_SECONDS = 1;
-/// A shot this far ahead, and passing this close, is stepped away from.
-constexpr float DODGE_LOOKAHEAD = 3;
-constexpr float DODGE_CLEARANCE = 0.7f;
 /// A player this near the middle of a line that a boss marks across the floor, to burn soon after, stands in it: half
 /// a beam and the body. Floor to step out to lies this far from every line, and is looked for at these steps out to
 /// this far, in this many ways round, with room for the body short of a wall. A step is looked at this far ahead.
@@ -111,16 +108,6 @@ constexpr float BEAM_SEARCH = 4;
 constexpr int BEAM_WAYS = 16;
 constexpr float BEAM_WALL = 0.4f;
 constexpr float BEAM_LOOKAHEAD = 0.5f;
-/// A bullet of a boss's cross is kept this far off.
-constexpr float CROSS_CLEARANCE = 1.6f;
-/// An enemy dashing faster than this, from within this reach and aimed this straight at the player, is stepped away
-/// from across its way.
-constexpr float CHARGE_SPEED = 8;
-constexpr float CHARGE_LOOKOUT = 7;
-constexpr float CHARGE_AIM = 0.8f;
-/// What a charger's animator shows while it winds up and runs.
-constexpr std::string_view WINDING_UP = "IsPreparingCharging";
-constexpr std::string_view CHARGING = "IsCharging";
 /// A potion within this reach is fetched once health, shield or mana is below this share, and a weapon lying within it
 /// is taken when it does this much more harm a second than the one in hand. Whatever lies on the floor is gone on the
 /// next level, so a player takes it with the room cleared.
@@ -128,6 +115,10 @@ constexpr float POTION_REACH = 10;
 constexpr float BETTER_WEAPON = 1.1f;
 constexpr float POTION_WANTED_BELOW = 0.8f;
 constexpr float MAX_FETCH_SECONDS = 4;
+/// After a swap the player looks at the weapon in hand for this long before swapping again.
+constexpr float SWAP_PAUSE_SECONDS = 1;
+/// A newcomer acts on what they saw this long ago.
+constexpr float NEWCOMER_REACTION_SECONDS = 0.25f;
 constexpr float STUCK_SECONDS = 1.5f;
 constexpr float STUCK_DISTANCE = 0.3f;
 constexpr float UNSTICK_SECONDS = 0.5f;
@@ -171,7 +162,10 @@ uint64_t Fnv(uint64_t hash, std::string_view text) {
 
 }  // namespace
 
-Autoplayer::Autoplayer(Driver& driver, const BotOptions& options) : _driver(driver), _options(options) {}
+Autoplayer::Autoplayer(Driver& driver, const BotOptions& options)
+    : _driver(driver),
+      _options(options),
+      _sight({.reactionSeconds = options.newcomer ? NEWCOMER_REACTION_SECONDS : 0, .onScreenOnly = options.newcomer}) {}
 
 float Autoplayer::Seconds() const { return _driver.GameSeconds(); }
 
@@ -359,6 +353,7 @@ void Autoplayer::InDungeon() {
         _plannedLevel = generator->Level().root.Get();
         ++_levels;
         PlanLevel();
+        _sight.Forget();
         std::cerr << fmt::format("level {} at {:.0f} s: {}\n", _levels, Seconds(), Whereabouts());
         NoteProgress();
     }
@@ -386,7 +381,12 @@ void Autoplayer::InDungeon() {
     Observe(enemies);
     const int heroHealth = HeroHealth()->Health() + HeroHealth()->Shield();
     const int previousHealth = std::exchange(_heroHealth, heroHealth);
-    if (heroHealth < previousHealth) _heroHurtAt = Seconds();
+    const std::string phase(EnumName(DungeonPhaseManager::Instance->GetDungeonPhase()));
+    _phaseSeconds[phase] += Driver::FRAME_SECONDS;
+    if (heroHealth < previousHealth) {
+        _heroHurtAt = Seconds();
+        _damageTaken[phase] += previousHealth - heroHealth;
+    }
     if (static_cast<int>(enemies.size()) < _aliveEnemies) NoteProgress();
     _aliveEnemies = static_cast<int>(enemies.size());
     // A blow that takes an enemy's health lower than it has been is progress too, so that a long boss fight is no
@@ -408,29 +408,35 @@ void Autoplayer::InDungeon() {
     }
     // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
     // while her creatures live, is fought only when no other is in sight.
-    const Entity* nearest = nullptr;
-    const auto isBetter = [&](const Entity& enemy) {
+    _sight.Look(Seconds());
+    const Perception::Enemy* nearest = nullptr;
+    const auto isBetter = [&](const Perception::Enemy& enemy) {
         if (!nearest) return true;
-        const bool shielded = enemy.GetHealthSystem()->Invulnerable();
-        const bool nearestShielded = nearest->GetHealthSystem()->Invulnerable();
-        if (shielded != nearestShielded) return nearestShielded;
-        return Distance(enemy.Position(), here) < Distance(nearest->Position(), here);
+        if (enemy.shielded != nearest->shielded) return nearest->shielded;
+        return Distance(enemy.position, here) < Distance(nearest->position, here);
     };
-    for (const Ref<Entity>& enemy : enemies) {
-        if (Distance(enemy->Position(), here) < SIGHT && isBetter(*enemy) &&
+    for (const Perception::Enemy& enemy : _sight.Known().enemies) {
+        if (Distance(enemy.position, here) < SIGHT && isBetter(enemy) &&
             std::ranges::none_of(_outOfReach,
-                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.Get(); })) {
-            nearest = enemy.Get();
+                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.entity.Get(); })) {
+            nearest = &enemy;
         }
     }
 
     if (nearest && _lettingDie) {
         // Goes to meet the blows, without a blow of its own. Each one taken is progress.
         if (heroHealth < previousHealth) NoteProgress();
-        if (Distance(here, nearest->Position()) > MELEE_REACH) _intent.move = WayTo(nearest->Position());
+        if (Distance(here, nearest->position) > MELEE_REACH) _intent.move = WayTo(nearest->position);
         return;
     } else if (nearest) {
         Fight(*nearest);
+    } else if (const Perception::Enemy* marked = NearestMarked()) {
+        // Out of view, it is sought where its marker points, and left alone once no way leads there.
+        if (Seconds() - _lastProgress > GIVE_UP_SECONDS && !CanGetTo(marked->position)) {
+            _outOfReach.emplace_back(marked->entity.Get());
+        } else {
+            _intent.move = WayTo(marked->position);
+        }
     } else if (const Ref<InteractableObject> pickUp = WantedPickUp()) {
         if (Distance(here, pickUp->Position()) < ARRIVAL_DISTANCE) {
             _intent.interact = true;
@@ -447,7 +453,7 @@ void Autoplayer::InDungeon() {
             _intent.move = WayTo(waypoint.position);
         }
     }
-    if (const std::optional<Vec2> aside = Dodge()) _intent.move = *aside;
+    if (const std::optional<Vec2> aside = _sight.WayAside(here)) _intent.move = *aside;
     _intent.move = OutOfBeams(_intent.move);
 
     // Out of a corner that the path runs into.
@@ -559,6 +565,20 @@ void Autoplayer::InSummary() {
     }
 }
 
+const Perception::Enemy* Autoplayer::NearestMarked() const {
+    const Vec2 here = Hero()->Position();
+    const Perception::Enemy* nearest = nullptr;
+    for (const Perception::Enemy& enemy : _sight.Known().marked) {
+        if (Distance(enemy.position, here) < SIGHT &&
+            (!nearest || Distance(enemy.position, here) < Distance(nearest->position, here)) &&
+            std::ranges::none_of(_outOfReach,
+                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.entity.Get(); })) {
+            nearest = &enemy;
+        }
+    }
+    return nearest;
+}
+
 Ref<InteractableObject> Autoplayer::WantedPickUp() {
     Player& player = *GameManager::Instance->GetPlayer();
     const HealthSystem& health = *HeroHealth();
@@ -577,8 +597,9 @@ Ref<InteractableObject> Autoplayer::WantedPickUp() {
     Ref<InteractableObject> nearest;
     const auto consider = [&](Ref<InteractableObject> pickUp, bool wanted) {
         const float distance = Distance(pickUp->Position(), here);
-        if (wanted && distance < POTION_REACH && std::ranges::find(_unreachable, pickUp) == _unreachable.end() &&
-            pickUp->CanBeSelected(player) && (!nearest || distance < Distance(nearest->Position(), here))) {
+        if (wanted && distance < POTION_REACH && _sight.Sees(pickUp->Position()) &&
+            std::ranges::find(_unreachable, pickUp) == _unreachable.end() && pickUp->CanBeSelected(player) &&
+            (!nearest || distance < Distance(nearest->Position(), here))) {
             nearest = std::move(pickUp);
         }
     };
@@ -619,112 +640,67 @@ void Autoplayer::SwapWeapons() {
     }
 }
 
-void Autoplayer::Fight(const Entity& target) {
+void Autoplayer::Fight(const Perception::Enemy& target) {
     const auto gun = GameManager::Instance->GetPlayer()->GetComponent<PlayerGunBehaviour>();
     const WeaponObjectPtr& weapon = gun->GetWeaponObject();
     const bool melee = !weapon || weapon->StatsAs<MeleeWeaponSO>();
     const auto mana = GameManager::Instance->GetPlayer()->ManaSystem();
-    // A ranged weapon without the mana for a shot is put away for the other one.
-    if (!melee && mana && !mana->HasEnoughMana(weapon->ManaToUse()) && gun->HasInactiveWeapon() &&
-        _driver.FrameCount() % 60 == 0) {
-        _intent.interact = false;
-        SwapWeapons();
+    // A ranged weapon found short of the mana for a shot is put away for the other one, if that one can be used: a
+    // melee weapon, or one whose shots the mana pays for. The player notices it a reaction time late, and looks
+    // again a moment after a swap.
+    const WeaponObjectPtr& other = gun->InactiveWeaponObject();
+    const bool otherUsable = other && (other->StatsAs<MeleeWeaponSO>() || mana->HasEnoughMana(other->ManaToUse()));
+    if (!melee && mana && !mana->HasEnoughMana(weapon->ManaToUse()) && otherUsable) {
+        if (_shortOfManaSince < 0) _shortOfManaSince = Seconds();
+        if (Seconds() - _shortOfManaSince >= _sight.ReactionSeconds() && Seconds() - _swappedAt >= SWAP_PAUSE_SECONDS) {
+            _intent.interact = false;
+            SwapWeapons();
+            _swappedAt = Seconds();
+            _shortOfManaSince = -1;
+        }
+    } else {
+        _shortOfManaSince = -1;
     }
     const Vec2 here = Hero()->Position();
-    const float distance = Distance(target.Position(), here);
+    const float distance = Distance(target.position, here);
     // A boss is shot from further off, on the move, out of the reach of its blows.
-    const bool boss = IsBoss(target);
-    const float tooClose = boss ? BOSS_TOO_CLOSE : RANGED_TOO_CLOSE;
-    const Vec2 away = distance > 1e-3f ? Normalized(here - target.Position()) : Vec2(1, 0);
+    const float tooClose = target.boss ? BOSS_TOO_CLOSE : RANGED_TOO_CLOSE;
+    const Vec2 away = distance > 1e-3f ? Normalized(here - target.position) : Vec2(1, 0);
     const Vec2 round = Rotated(away, static_cast<int>(Seconds() / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f);
     // With a ranged weapon it keeps its distance. Hit back by a boss at close quarters, a player with a melee weapon
-    // steps out of its reach for a moment before going in again.
-    const bool backsOff = melee ? boss && Seconds() - _heroHurtAt < BACK_OFF_SECONDS : distance < tooClose;
-    if (distance > (melee ? MELEE_REACH : boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
-        _intent.move = WayTo(target.Position());
+    // steps out of its reach for a moment, once the blow has been felt, before going in again.
+    const float sinceFelt = Seconds() - _heroHurtAt - _sight.ReactionSeconds();
+    const bool backsOff = melee ? target.boss && sinceFelt >= 0 && sinceFelt < BACK_OFF_SECONDS : distance < tooClose;
+    if (distance > (melee ? MELEE_REACH : target.boss ? BOSS_RANGED_REACH : RANGED_REACH)) {
+        _intent.move = WayTo(target.position);
     } else if (backsOff) {
         // Backing off round it, not straight into a corner.
         _intent.move = Normalized(away + round * 0.8f);
-    } else if (!melee && boss) {
+    } else if (!melee && target.boss) {
         _intent.move = round;
     }
-    if (Seconds() - _lastProgress > GIVE_UP_SECONDS && !CanGetTo(target.Position())) {
-        _outOfReach.emplace_back(&target);
+    if (Seconds() - _lastProgress > GIVE_UP_SECONDS && !CanGetTo(target.position)) {
+        _outOfReach.emplace_back(target.entity.Get());
         return;
     }
-    // Health and shield: a blow on either is harm.
-    const int health = target.GetHealthSystem()->Health() + target.GetHealthSystem()->Shield();
-    if (_target != &target || health < _targetHealth) {
-        _target = Ref<const Entity>(&target);
-        _targetHealth = health;
+    if (_target.Get() != target.entity.Get() || target.health < _targetHealth) {
+        _target = Ref<const Entity>(target.entity.Get());
+        _targetHealth = target.health;
         _targetHurtAt = Seconds();
-    } else if (health > _targetHealth) {
+    } else if (target.health > _targetHealth) {
         // A shield that grows back.
-        _targetHealth = health;
+        _targetHealth = target.health;
     } else if (const float unhurt = Seconds() - _targetHurtAt;
                unhurt > UNHURT_SECONDS && distance > 0.1f && (melee || distance >= RANGED_TOO_CLOSE)) {
         const float way = static_cast<int>(unhurt / CIRCLING_SECONDS) % 2 == 0 ? 90.0f : -90.0f;
-        const Vec2 toTarget = Normalized(target.Position() - here);
+        const Vec2 toTarget = Normalized(target.position - here);
         _intent.move = Normalized(Rotated(toTarget, way) + toTarget * (melee ? 0.5f : 0.0f));
     }
     _intent.attack = true;
 }
 
-std::optional<Vec2> Autoplayer::Dodge() {
-    const Vec2 here = Hero()->Position();
-    std::optional<Vec2> aside;
-    float soonest = DODGE_LOOKAHEAD;
-    // A charge is seen in its wind-up, and by how fast an enemy comes on: the player steps across its way.
-    std::vector<std::pair<Ref<Entity>, Vec2>> positions;
-    for (const Ref<Entity>& enemy : LivingEnemies()) {
-        positions.emplace_back(enemy, enemy->Position());
-        const Vec2 toHero = here - enemy->Position();
-        if (Length(toHero) > CHARGE_LOOKOUT || Length(toHero) < 1e-3f) continue;
-        const Ref<Animator>& animator = enemy->EntityAnimator();
-        const bool windingUp = animator && (animator->GetBool(WINDING_UP) || animator->GetBool(CHARGING));
-        const auto before = FindOf(_enemyPositions, enemy);
-        const Vec2 velocity =
-            before == _enemyPositions.end() ? Vec2(0) : (enemy->Position() - before->second) / Driver::FRAME_SECONDS;
-        const bool rushing = enemy->IsDashed() && Length(velocity) > CHARGE_SPEED &&
-                             glm::dot(Normalized(velocity), Normalized(toHero)) > CHARGE_AIM;
-        if (!windingUp && !rushing) continue;
-        const Vec2 way = rushing ? Normalized(velocity) : Normalized(toHero);
-        const Vec2 across(-way.y, way.x);
-        aside = glm::dot(across, toHero) >= 0 ? across : -across;
-        soonest = 0;
-    }
-    _enemyPositions = std::move(positions);
-    if (aside) return aside;
-    // The bullets of a boss's cross, flying in or drifting apart, are kept at arm's length.
-    Vec2 away(0);
-    for (const Ref<DropBullet>& bullet : Scenes::FindComponents<DropBullet>()) {
-        const Ref<Collider> collider = bullet->GetComponent<Collider>();
-        const Vec2 fromBullet = here - bullet->Position();
-        const float distance = Length(fromBullet);
-        if (!collider || !collider->IsActiveAndEnabled() || distance >= CROSS_CLEARANCE || distance < 1e-3f) continue;
-        away += fromBullet / distance * (CROSS_CLEARANCE - distance);
-    }
-    if (Length(away) > 1e-3f) return Normalized(away);
-    for (const Ref<BaseProyectile>& shot :
-         PoolManager::Instance->GetObject().GetComponentsInChildren<BaseProyectile>()) {
-        if (!shot->IsInFlight() || shot->ProyectileTeam() != TeamEnum::Enemy) continue;
-        const Vec2 toHero = here - shot->Position();
-        const float ahead = glm::dot(toHero, shot->Direction());
-        const Vec2 offset = toHero - shot->Direction() * ahead;
-        if (ahead < 0 || ahead > soonest || Length(offset) > DODGE_CLEARANCE) continue;
-        soonest = ahead;
-        aside = Length(offset) > 0.05f ? Normalized(offset) : Vec2(-shot->Direction().y, shot->Direction().x);
-    }
-    return aside;
-}
-
 Vec2 Autoplayer::OutOfBeams(Vec2 move) {
-    std::vector<std::pair<Vec2, Vec2>> beams;
-    for (const Ref<FirePatternsBehaviour>& attack : Scenes::FindComponents<FirePatternsBehaviour>()) {
-        for (const Ref<LineRenderer>& beam : attack->Beams()) {
-            if (beam->Points().size() >= 2) beams.emplace_back(beam->Points().front(), beam->Points().back());
-        }
-    }
+    const std::vector<std::pair<Vec2, Vec2>>& beams = _sight.Known().beams;
     if (beams.empty()) {
         _outOfBeams.reset();
         return move;
@@ -948,6 +924,14 @@ std::string Autoplayer::Summary() const {
     for (const BossFight& fight : _bossFights) {
         summary["boss_fights"].push_back(
             {{"boss", fight.boss}, {"seconds", std::round(fight.seconds)}, {"won", fight.won}});
+    }
+    // Health and shield lost a minute in each phase, and the minutes played there.
+    for (const auto& [phase, seconds] : _phaseSeconds) {
+        const auto damage = _damageTaken.find(phase);
+        summary["damage_per_minute"][phase] =
+            std::round((damage == _damageTaken.end() ? 0 : damage->second) / (static_cast<double>(seconds) / 60) * 10) /
+            10;
+        summary["minutes"][phase] = std::round(static_cast<double>(seconds) / 60 * 100) / 100;
     }
     summary["occurred"] = _occurred;
     if (AchievementManager::Instance && AchievementManager::Instance->IsDictionaryCreated()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "perception.h"
 #include "platform/layout_generator/generated_level.h"
 
 namespace duskar {
@@ -77,14 +78,13 @@ private:
     bool HandleWindows();
     /// Reads a window that offers buttons for a moment, then presses the one that goes on. True while there is one.
     bool AnswerWindow();
-    void Fight(const Entity& target);
+    void Fight(const Perception::Enemy& target);
+    /// The nearest enemy within sight that a marker at the edge of the screen points at, unless it is out of reach.
+    const Perception::Enemy* NearestMarked() const;
     /// The nearest pick-up worth fetching: a potion that the player needs, or a weapon better than the one in hand.
     Ref<InteractableObject> WantedPickUp();
     /// Puts the weapon in hand away for the other one.
     void SwapWeapons();
-    /// Steps aside from a shot that would hit, from the bullets of a boss's cross, or from an enemy charging at the
-    /// player, if there is one.
-    std::optional<Vec2> Dodge();
     /// The move, or the way out of the lines of fire that a boss marks across the floor while the player stands in
     /// one, or none while a step would lead into one.
     Vec2 OutOfBeams(Vec2 move);
@@ -135,9 +135,11 @@ private:
     /// The player's health and shield last frame, and when they last went down.
     int _heroHealth = 0;
     float _heroHurtAt = -100;
-    /// Where each living enemy stood the frame before, to see who rushes at the player. Enemies are held by handles,
-    /// never by address: one that dies can leave its address to the next, which would tie the bot's play to the heap.
-    std::vector<std::pair<Ref<Entity>, Vec2>> _enemyPositions;
+    /// What the player has seen of the fight, a reaction time late.
+    Perception _sight;
+    /// Since when the ranged weapon in hand has lacked the mana for a shot, and when the weapons were last swapped.
+    float _shortOfManaSince = -1;
+    float _swappedAt = -100;
     /// Where the player goes to be out of the boss's lines of fire.
     std::optional<Vec2> _outOfBeams;
     /// The enemy fought, its health when last hurt, and since when it has not been.
@@ -155,6 +157,9 @@ private:
     std::vector<Ref<InteractableObject>> _unreachable;
 
     int _levels = 0;
+    /// Health and shield lost in each phase, and the game time played there with the player standing, by phase.
+    std::map<std::string, int> _damageTaken;
+    std::map<std::string, float> _phaseSeconds;
     /// What the run has met, by record: weapons held or lying on the floor, buffs offered or held, enemies, bosses
     /// and room templates.
     std::map<std::string, std::set<std::string>> _occurred;

@@ -28,16 +28,19 @@ int main(int argc, char** argv) try {
     CLI::App* run = withEngineOptions(command.add_subcommand("run", "A bot plays a whole run from launch; JSON last"));
     run->add_flag("--hard", bot.hard, "Start from a record with hard mode unlocked, and take the hard door");
     run->add_flag("--assisted", bot.assisted, "Keep the bot's health and mana topped up");
+    run->add_flag("--newcomer", bot.newcomer, "See only the screen, and act a quarter of a second late on it");
 
     duskar::SweepOptions sweep;
     CLI::App* sweepCommand =
         command.add_subcommand("sweep", "Runs of the bot at many seeds: how far, boss fight times, what occurred");
-    sweepCommand->add_option("--seeds", sweep.seeds, "Seeds 1 to N")->check(CLI::Range(1, 1000));
+    sweepCommand->add_option("--seeds", sweep.seeds, "How many seeds")->check(CLI::Range(1, 1000));
+    sweepCommand->add_option("--from", sweep.from, "The first seed")->check(CLI::Range(1, 1000000));
     sweepCommand->add_option("--jobs", sweep.jobs, "Runs at once")->check(CLI::Range(1, 16));
     sweepCommand->add_option("--platform", sweep.platform, "desktop or phone")
         ->check(CLI::IsMember({"desktop", "phone"}));
     sweepCommand->add_flag("--hard", sweep.bot.hard, "Take the hard door");
     sweepCommand->add_flag("--assisted", sweep.bot.assisted, "Keep the bot's health and mana topped up");
+    sweepCommand->add_flag("--newcomer", sweep.bot.newcomer, "See only the screen, and act a quarter of a second late");
     duskar::AddGameDataOption(*sweepCommand, options);
 
     duskar::TourOptions tour;

@@ -45,6 +45,7 @@ Child Start(const SweepOptions& sweep, const std::filesystem::path& gameData, in
                                           std::to_string(seed), "--platform", sweep.platform};
     if (sweep.bot.hard) arguments.emplace_back("--hard");
     if (sweep.bot.assisted) arguments.emplace_back("--assisted");
+    if (sweep.bot.newcomer) arguments.emplace_back("--newcomer");
     if (!gameData.empty()) arguments.insert(arguments.end(), {"--data", gameData.string()});
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 1);
@@ -109,28 +110,31 @@ std::map<std::string, std::set<std::string>> Catalogue() {
 }  // namespace
 
 int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
-    std::vector<nlohmann::json> runs(sweep.seeds + 1);
+    std::vector<nlohmann::json> runs(sweep.seeds);
     std::vector<Child> running;
-    int next = 1;
-    while (next <= sweep.seeds || !running.empty()) {
-        while (next <= sweep.seeds && static_cast<int>(running.size()) < sweep.jobs)
-            running.push_back(Start(sweep, options.gameData, next++));
+    int next = 0;
+    while (next < sweep.seeds || !running.empty()) {
+        while (next < sweep.seeds && static_cast<int>(running.size()) < sweep.jobs)
+            running.push_back(Start(sweep, options.gameData, sweep.from + next++));
         Child child = running.front();
         running.erase(running.begin());
-        runs[child.seed] = Finish(child);
+        runs[child.seed - sweep.from] = Finish(child);
     }
 
     // The table: one line a run.
-    const std::string mode = sweep.bot.hard ? "hard" : "normal";
+    const std::string mode =
+        fmt::format("{}{}", sweep.bot.hard ? "hard" : "normal", sweep.bot.newcomer ? "/newcomer" : "");
     std::map<std::string, std::vector<double>> fights;
     std::map<std::string, int> lost;
     std::map<std::string, std::map<std::string, int>> occurred;
+    // Over all runs, by phase: health and shield lost, and minutes played.
+    std::map<std::string, std::pair<double, double>> damage;
     int completed = 0;
     int firstBoss = 0;
     int failed = 0;
     fmt::print("seed mode platform levels bosses seconds end\n");
-    for (int seed = 1; seed <= sweep.seeds; ++seed) {
-        const nlohmann::json& run = runs[seed];
+    for (int seed = sweep.from; seed < sweep.from + sweep.seeds; ++seed) {
+        const nlohmann::json& run = runs[seed - sweep.from];
         if (!run.is_object()) {
             fmt::print("{} {} {} - - - no summary\n", seed, mode, sweep.platform);
             ++failed;
@@ -151,6 +155,11 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
                 ++lost[fight.value("boss", "")];
             }
         }
+        const nlohmann::json minutes = run.value("minutes", nlohmann::json::object());
+        for (const auto& [phase, played] : minutes.items()) {
+            damage[phase].first += run["damage_per_minute"].value(phase, 0.0) * played.get<double>();
+            damage[phase].second += played.get<double>();
+        }
         const nlohmann::json kinds = run.value("occurred", nlohmann::json::object());
         for (const auto& [kind, names] : kinds.items()) {
             for (const nlohmann::json& name : names) ++occurred[kind][name.get<std::string>()];
@@ -169,6 +178,12 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
     for (const auto& [boss, count] : lost) {
         if (!fights.contains(boss)) fmt::print("boss {}: won 0, lost {}\n", boss, count);
     }
+    nlohmann::ordered_json damagePerMinute;
+    for (const auto& [phase, taken] : damage) {
+        const double perMinute = taken.second > 0 ? taken.first / taken.second : 0;
+        fmt::print("{}: {:.1f} health and shield lost a minute over {:.1f} minutes\n", phase, perMinute, taken.second);
+        damagePerMinute[phase] = std::round(perMinute * 10) / 10;
+    }
 
     // What occurred in how many runs, and what never did.
     Driver driver({.engine = options, .drawn = false});
@@ -185,6 +200,7 @@ int RunSweep(const EngineOptions& options, const SweepOptions& sweep) {
     summary["first_boss"] = firstBoss;
     summary["completed"] = completed;
     summary["failed"] = failed;
+    summary["damage_per_minute"] = damagePerMinute;
     summary["occurred"] = occurred;
     std::cout << summary.dump() << '\n';
     return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
