@@ -37,6 +37,7 @@
 #include "platform/animation/animator.h"
 #include "platform/core/enum.h"
 #include "platform/layout_generator/level_generator.h"
+#include "platform/layout_generator/room_template.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -768,11 +769,7 @@ void Autoplayer::PlanLevel() {
     const RoomInstance* end = nullptr;
     std::vector<const RoomInstance*> goals;
     for (const Ref<RoomInstance>& room : level.rooms) {
-        // Named "Display name (template)" by the builder.
-        const std::string& name = room->GetObject().Name();
-        if (const size_t open = name.rfind(" ("); open != std::string::npos && name.ends_with(')')) {
-            _occurred["rooms"].insert(name.substr(open + 2, name.size() - open - 3));
-        }
+        _occurred["rooms"].insert(room->Template().AssetPath());
         if (room->DisplayName() == "Spawn") spawn = room.Get();
         if (room->DisplayName() == "End") end = room.Get();
         if (room->DisplayName().starts_with("Chest")) goals.push_back(room.Get());

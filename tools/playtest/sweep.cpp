@@ -98,7 +98,7 @@ std::map<std::string, std::set<std::string>> Catalogue() {
     for (const std::string& file : Assets::ListFiles("rooms")) {
         // What the rooms are built from, which is no room itself.
         if (file == "rooms/legends") continue;
-        for (const DataNode& room : Assets::Node(file).Entries()) all["rooms"].insert(room.Key());
+        for (const DataNode& room : Assets::Node(file).Entries()) all["rooms"].insert(file + "/" + room.Key());
     }
     for (const AchievementDefinition& achievement :
          Assets::Load<AchievementsSO>("records/achievements").Achievements()) {

@@ -9,6 +9,7 @@
 namespace duskar {
 
 class RoomInstance;
+class RoomTemplate;
 class TileLayer;
 
 /// A used doorway. A room's leads to a corridor, and a corridor's to a room.
@@ -31,6 +32,8 @@ public:
     /// The room's name in the level graph; "Corridor" for a corridor.
     const std::string& DisplayName() const { return _displayName; }
     bool IsCorridor() const { return _isCorridor; }
+    /// What it was built from.
+    const RoomTemplate& Template() const { return *_template; }
     const std::vector<DoorInstance>& Doors() const { return _doors; }
     /// The doors of rooms to go through, in order, to reach `goal` from here. Empty when it is this room or cannot be
     /// reached.
@@ -42,6 +45,7 @@ private:
     friend class LevelBuilder;
 
     std::string _displayName;
+    const RoomTemplate* _template = nullptr;
     bool _isCorridor = false;
     std::vector<DoorInstance> _doors;
 };

@@ -110,6 +110,7 @@ RoomInstance& LevelBuilder::AddPiece(const RoomTemplate& room, std::string displ
 
     _level.rooms.push_back(_object->AddComponent<RoomInstance>());
     _level.rooms.back()->_displayName = std::move(displayName);
+    _level.rooms.back()->_template = &room;
     return *_level.rooms.back();
 }
 
