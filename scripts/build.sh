@@ -32,5 +32,10 @@ elif [[ ! -f $folder/build.ninja ]]; then
   echo "  ${packages[*]}"
 fi
 
-[[ -f $folder/build.ninja ]] || cmake --preset "$preset"
+# Under CI warnings are errors, also in a folder that was configured without it, which keeps its cached choice.
+if [[ ${CI:-} == true ]]; then
+  cmake --preset "$preset" -DDUSKAR_WERROR=ON
+elif [[ ! -f $folder/build.ninja ]]; then
+  cmake --preset "$preset"
+fi
 cmake --build "$folder" --target "$target"

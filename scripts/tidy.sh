@@ -12,8 +12,10 @@ given=()
 for file in "$@"; do given+=("$(realpath "$file")"); done
 cd "$(dirname "$0")/.."
 folder=build-tidy
-# Configured every time, which takes a moment, so that the commands cover sources added since.
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
+# Configured every time, which takes a moment, so that the commands cover sources added since. Without -Werror,
+# which would make clang's own warnings of g++'s options errors.
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DDUSKAR_WERROR=OFF \
+  >/dev/null
 
 if ((${#given[@]})); then
   files=("${given[@]}")
@@ -30,4 +32,5 @@ report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 run-clang-tidy -p "$folder" -j "$jobs" -quiet "${patterns[@]}" 2>&1 | sed 's/\x1b\[[0-9;]*m//g' | grep -v -e '^clang-tidy-[0-9]* ' -e ' warnings\? generated\.$' \
   -e '^Suppressed ' -e '^Use -header-filter' | tee "$report" || true
-! grep -q -e ': warning: ' -e ': error: ' "$report"
+# A file that clang cannot read at all is reported as a bare error.
+! grep -q -E -e '(^|: )(warning|error): ' -e '^Error while processing ' "$report"

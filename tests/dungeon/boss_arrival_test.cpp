@@ -8,6 +8,7 @@
 #include "platform/layout_generator/level_generator.h"
 #include "platform/layout_generator/level_graph.h"
 #include "platform/layout_generator/room_template.h"
+#include "platform/ui/canvas.h"
 #include "screens/boss/boss_presentation.h"
 #include "support/game/run_test.h"
 
@@ -100,6 +101,31 @@ TEST_F(BossArrivalTest, ABossWaitsClearOfTheEntranceAndNothingHurtsThePlayerBefo
         }
     }
     GameManager::HardModeActive = false;
+}
+
+class PhoneBossArrivalTest : public BossArrivalTest {
+protected:
+    void Launch() override {
+        options.platform = PlatformKind::Phone;
+        BossArrivalTest::Launch();
+    }
+};
+
+TEST_F(PhoneBossArrivalTest, NoTouchControlStandsOverTheCard) {
+    StartRun();
+    ASSERT_NO_FATAL_FAILURE(BuildArena(Assets::Load<RoomTemplate>("rooms/arenas/court")));
+    const auto order = [](const Object& object) { return object.GetComponentInParent<Canvas>()->DrawOrder(); };
+    std::map<std::string, int> controls;
+    for (const char* control : {"TouchPause", "ShootButton", "Joystick"}) {
+        const Ref<Object> shown = Scenes::FindNamed(control);
+        ASSERT_TRUE(shown) << control;
+        controls[control] = order(*shown);
+    }
+    ASSERT_TRUE(WalkThrough(Room("Spawn").RouteTo(Room("Boss"))[0]));
+    ASSERT_TRUE(RunUntil([] { return BossPresentation::Instance->GetObject().IsActive(); }));
+    for (const auto& [control, drawn] : controls) {
+        EXPECT_LT(drawn, order(BossPresentation::Instance->GetObject())) << control;
+    }
 }
 
 }  // namespace

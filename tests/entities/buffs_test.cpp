@@ -80,7 +80,9 @@ TEST_F(BuffsTest, EveryBuffIsNamedInBothLanguagesAndComesOffWithoutATrace) {
         Buffs().AddBuff(buff);
         // The arena's player has no pet for a pet's buff to strengthen.
         const auto* damage = dynamic_cast<const DamageBuffSO*>(buff);
-        if (!unseen.contains(typeid(*buff)) && !(damage && damage->BuffForPet())) EXPECT_NE(Stats(), before);
+        if (!unseen.contains(typeid(*buff)) && !(damage && damage->BuffForPet())) {
+            EXPECT_NE(Stats(), before);
+        }
         Buffs().RemoveBuff(buff, false);
         EXPECT_THAT(Stats(), testing::Pointwise(testing::DoubleNear(1e-4), before));
     }

@@ -68,9 +68,12 @@ protected:
         }
     }
 
-    /// Puts the first weapon of a kind in the holster.
+    /// Puts the first weapon of a kind in the weapon book, such as "melee", in the holster.
     const WeaponBaseSO* Give(const std::string& kind) {
-        const WeaponBaseSO* weapon = Assets::Load<WeaponList>("records/weapons/lists/" + kind).GetItemList().front();
+        const auto& book = Assets::Load<WeaponList>("records/weapons/lists/all").GetItemList();
+        const WeaponBaseSO* weapon = *std::ranges::find_if(book, [&](const WeaponBaseSO* each) {
+            return each->AssetPath().starts_with(fmt::format("records/weapons/{}/", kind));
+        });
         PlayerPart<PlayerGunBehaviour>()->SetInactiveWeaponObject(WeaponObject::Create(weapon));
         return weapon;
     }

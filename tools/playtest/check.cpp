@@ -1,5 +1,6 @@
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -28,16 +29,16 @@ constexpr int SCENE_FRAMES = 30;
 /// Every finding, each once, with where it comes from.
 class Findings {
 public:
-    /// `where` leads a finding whose text does not begin with its own file and line. A finding that holds a mistake
-    /// already told with its place, as the log's line about a scene that met a faulty record does, is the same one.
+    /// `where` leads a finding that does not say its own file and line. A finding that holds a place in the data, as
+    /// the log's line of a component that met a faulty file does, is told from there, once.
     void Add(std::string_view where, const std::string& what) {
-        for (const std::string& mistake : _placed) {
-            if (what.find(mistake) != std::string::npos) return;
+        static const std::regex PLACED("data/[^ :]+:[0-9]+: .*");
+        std::smatch placed;
+        const bool hasPlace = std::regex_search(what, placed, PLACED);
+        std::string line = hasPlace ? placed.str() : where.empty() ? what : fmt::format("{}: {}", where, what);
+        for (const std::string& mistake : _lines) {
+            if (line.find(mistake) != std::string::npos) return;
         }
-        const bool placed = what.starts_with("data/") || where.empty();
-        if (placed) _placed.push_back(what);
-        std::string line = placed ? what : fmt::format("{}: {}", where, what);
-        if (std::ranges::find(_lines, line) != _lines.end()) return;
         std::cout << line << '\n';
         _lines.push_back(std::move(line));
     }
@@ -64,7 +65,6 @@ public:
     std::map<std::string, int> checked;
 
 private:
-    std::vector<std::string> _placed;
     std::vector<std::string> _lines;
     size_t _errorsSeen = 0;
 };
@@ -156,11 +156,12 @@ void CheckScenes(Driver& driver, Findings& findings, const std::vector<std::stri
 void CheckSoundBanks(Findings& findings) {
     constexpr std::string_view SERVICE = "templates/services/audio_manager";
     std::set<std::string> filled;
-    findings.Try(SERVICE, [&] {
+    const bool read = findings.Try(SERVICE, [&] {
         for (const DataNode& bank : Assets::Node(SERVICE)["components"]["AudioManager"]["audioActionList"].Items()) {
             if (!bank["audioClips"].Items().empty()) filled.insert(bank["actionType"].Text());
         }
     });
+    if (!read) return;
     for (const ActionType action : EnumValues<ActionType>()) {
         ++findings.checked["sound actions"];
         if (!filled.contains(std::string(EnumName(action)))) {
@@ -378,24 +379,30 @@ int RunCheck(const EngineOptions& options) {
     Findings findings;
     // Every mistake in a record is told as it is met, and the reading goes on past it.
     const DataErrorCollector collector([&findings](const DataError& mistake) { findings.Add("", mistake.what()); });
-    Driver driver({.engine = options, .drawn = false, .echoLog = false});
-    driver.Frame();
-    findings.TakeErrors(driver, "launch");
+    std::optional<Driver> driver;
+    if (!findings.Try("launch",
+                      [&] { driver.emplace(Driver::Options{.engine = options, .drawn = false, .echoLog = false}); })) {
+        std::cout << fmt::format("{} finding{}, and the game did not start, so nothing more was checked\n",
+                                 findings.Count(), findings.Count() == 1 ? "" : "s");
+        return EXIT_FAILURE;
+    }
+    driver->Frame();
+    findings.TakeErrors(*driver, "launch");
 
     const std::vector<std::string> files = ReadableFiles(findings);
     std::set<std::string> bases;
     for (const std::string& path : files) CollectBases(Assets::Node(path), bases);
 
-    CheckRecords(driver, findings, files, bases);
-    CheckTemplates(driver, findings, files, bases);
-    CheckScenes(driver, findings, files);
+    CheckRecords(*driver, findings, files, bases);
+    CheckTemplates(*driver, findings, files, bases);
+    CheckScenes(*driver, findings, files);
     CheckSoundBanks(findings);
     CheckTexts(findings, files);
     ContentRules rules(findings, files, bases);
     rules.Weapons();
     rules.Buffs();
     rules.KindsAndPhases();
-    findings.TakeErrors(driver, "");
+    findings.TakeErrors(*driver, "");
 
     std::vector<std::string> looked;
     for (const auto& [kind, count] : findings.checked) looked.push_back(fmt::format("{} {}", count, kind));

@@ -26,6 +26,7 @@
 #include "progression/shops/purchase.h"
 #include "screens/boss/boss_presentation.h"
 #include "screens/cutscenes/cutscene_manager.h"
+#include "screens/hud/weapon_comparator.h"
 #include "screens/lobby/iap_shop_ui.h"
 #include "screens/lobby/shop_lobby_ui.h"
 #include "screens/windows/congratulations_layout_manager.h"
@@ -193,6 +194,13 @@ std::vector<Stop> Stops(const Driver& driver) {
                  const Ref<SpriteRenderer> renderer = warning ? warning->GetComponent<SpriteRenderer>() : nullptr;
                  if (renderer && renderer->IsEnabled()) return fmt::format("boss-{}-wind-up", family);
              }
+             return {};
+         },
+         0.2f},
+        // The pop-up that compares a weapon on the floor with the one in hand, once it has slid in.
+        {[]() -> std::optional<std::string> {
+             const Ref<WeaponComparator>& comparator = WeaponComparator::Instance;
+             if (comparator && comparator->State() == WeaponComparator::PopUpState::Visible) return "weapon-comparator";
              return {};
          },
          0.2f},

@@ -125,7 +125,7 @@ private:
     Ref<Text> _weaponNameTextMesh;
     Ref<Image> _weaponImage;
     std::vector<Ref<BookStat>> _bookStats;
-    /// Two wide columns for a few lines, three narrower ones for many.
+    /// Its spacing and columns follow the number of lines shown.
     Ref<GridLayout> _statsLayoutGroup;
     /// The columns of the stat lines as the scene sets them, for a few lines.
     int _statsFixedColumns = 0;

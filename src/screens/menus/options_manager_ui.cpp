@@ -11,7 +11,6 @@
 #include "platform/ui/widgets/slider.h"
 #include "progression/record/player_loaded_manager.h"
 #include "screens/menus/menu_manager.h"
-#include "screens/widgets/volume_snap.h"
 
 namespace duskar {
 namespace {
@@ -19,7 +18,6 @@ namespace {
 using Varnis::MessagePopupUIBase;
 
 constexpr float HIGHLIGHT_VOLUME = 0.75f;
-constexpr float MOVE_VOLUME = 0.75f;
 constexpr int ERASE_HEADER_SIZE = 56;
 
 }  // namespace
@@ -88,20 +86,7 @@ void OptionsManagerUI::ShowChosenLanguage() {
 // Audio
 
 void OptionsManagerUI::LoadAudio() {
-    _volumeMaster = AudioManager::GetAudioVolume(AudioType::Master);
-    _volumeMusic = AudioManager::GetAudioVolume(AudioType::Music);
-    _volumeSfx = AudioManager::GetAudioVolume(AudioType::Sfx);
-    AudioManager::SetAudioVolume(AudioType::Master, _volumeMaster);
-    AudioManager::SetAudioVolume(AudioType::Music, _volumeMusic);
-    AudioManager::SetAudioVolume(AudioType::Sfx, _volumeSfx);
-
-    _masterVolumeSlider->SetValueWithoutNotify(_volumeMaster);
-    _musicVolumeSlider->SetValueWithoutNotify(_volumeMusic);
-    _sfxVolumeSlider->SetValueWithoutNotify(_volumeSfx);
-    _masterVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::MasterSlider_OnValueChanged);
-    _musicVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::MusicSlider_OnValueChanged);
-    _sfxVolumeSlider->OnValueChanged.Subscribe(this, &OptionsManagerUI::SfxSlider_OnValueChanged);
-
+    _volumes.Load(_masterVolumeSlider, _musicVolumeSlider, _sfxVolumeSlider);
     for (const Ref<Slider>& slider : {_masterVolumeSlider, _musicVolumeSlider, _sfxVolumeSlider}) {
         AddEventTrigger(slider->GetObject(), TriggerType::PointerEnter, [this] { TriggerHighlightSFX(); });
         AddEventTrigger(slider->GetObject(), TriggerType::Select, [this] { TriggerHighlightSFX(); });
@@ -122,23 +107,6 @@ void OptionsManagerUI::TriggerHighlightSound(const PointerEvent& /*event*/) { Tr
 
 void OptionsManagerUI::TriggerHighlightSFX() {
     AudioManager::PlaySound(ActionType::Highlight, {.volume = HIGHLIGHT_VOLUME});
-}
-
-void OptionsManagerUI::MasterSlider_OnValueChanged(float value) {
-    SnapVolume(*_masterVolumeSlider, AudioType::Master, value, tmpSnappedMasterValue);
-}
-
-void OptionsManagerUI::MusicSlider_OnValueChanged(float value) {
-    SnapVolume(*_musicVolumeSlider, AudioType::Music, value, tmpSnappedMusicValue);
-}
-
-void OptionsManagerUI::SfxSlider_OnValueChanged(float value) {
-    SnapVolume(*_sfxVolumeSlider, AudioType::Sfx, value, tmpSnappedSfxValue);
-}
-
-void OptionsManagerUI::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) {
-    if (SnapVolumeSlider(slider, channel, value, sliderSnapPoints, lastSnapped))
-        AudioManager::PlaySound(ActionType::MoveUI, {.volume = MOVE_VOLUME});
 }
 
 // Erasing

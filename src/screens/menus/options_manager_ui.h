@@ -5,12 +5,12 @@
 #include "framework/localization/language.h"
 #include "platform/render/sprite.h"
 #include "screens/widgets/modal_window.h"
+#include "screens/widgets/volume_sliders.h"
 
 namespace duskar {
 
 class Button;
 class Slider;
-enum class AudioType;
 struct PointerEvent;
 
 /// The options of the main menu: the three volumes, the language and erasing all saved data. Closing it brings back
@@ -54,12 +54,6 @@ private:
     /// The button of the language in use wears the chosen look.
     void ShowChosenLanguage();
 
-    void MasterSlider_OnValueChanged(float value);
-    void MusicSlider_OnValueChanged(float value);
-    void SfxSlider_OnValueChanged(float value);
-    /// Applies the nearest stop, and clicks when that is a new one.
-    void SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped);
-
     Ref<Button> _backButton;
     Ref<Button> _erasedDataButton;
     Ref<Button> _spanishButton;
@@ -69,13 +63,7 @@ private:
     Ref<Slider> _sfxVolumeSlider;
     SpritePtr _chosenLanguageSprite;
     SpritePtr _languageSprite;
-
-    float _volumeMaster = 1;
-    float _volumeSfx = 1;
-    float _volumeMusic = 1;
-    float tmpSnappedSfxValue = 0;
-    float tmpSnappedMusicValue = 0;
-    float tmpSnappedMasterValue = 0;
+    VolumeSliders _volumes{sliderSnapPoints, {ActionType::MoveUI, {.volume = 0.75f}}};
 };
 
 }  // namespace duskar

@@ -23,14 +23,11 @@
 #include "progression/record/player_loaded_manager.h"
 #include "screens/achievements/achievement_visual.h"
 #include "screens/widgets/cloud_transition_manager.h"
-#include "screens/widgets/volume_snap.h"
 
 namespace duskar {
 namespace {
 
 using Varnis::Mediator;
-
-constexpr float HIGHLIGHT_VOLUME = 0.15f;
 
 }  // namespace
 
@@ -58,18 +55,7 @@ void PauseManager::Start() {
     if (const auto& game = GameManager::Instance; game && game->GetPlayer())
         _buffableEntity = game->GetPlayer()->GetComponent<BuffableEntity>();
 
-    _volumeMaster = AudioManager::GetAudioVolume(AudioType::Master);
-    _volumeMusic = AudioManager::GetAudioVolume(AudioType::Music);
-    _volumeSfx = AudioManager::GetAudioVolume(AudioType::Sfx);
-    AudioManager::SetAudioVolume(AudioType::Master, _volumeMaster);
-    AudioManager::SetAudioVolume(AudioType::Music, _volumeMusic);
-    AudioManager::SetAudioVolume(AudioType::Sfx, _volumeSfx);
-    _masterVolumeSlider->SetValueWithoutNotify(_volumeMaster);
-    _musicVolumeSlider->SetValueWithoutNotify(_volumeMusic);
-    _sfxVolumeSlider->SetValueWithoutNotify(_volumeSfx);
-    _masterVolumeSlider->OnValueChanged.Subscribe(this, &PauseManager::MasterSlider_OnValueChanged);
-    _musicVolumeSlider->OnValueChanged.Subscribe(this, &PauseManager::MusicSlider_OnValueChanged);
-    _sfxVolumeSlider->OnValueChanged.Subscribe(this, &PauseManager::SfxSlider_OnValueChanged);
+    _volumes.Load(_masterVolumeSlider, _musicVolumeSlider, _sfxVolumeSlider);
 
     if (PlayerInput::Instance)
         PlayerInput::Instance->OnTouchInputStateChanged.Subscribe(this, &PauseManager::RefreshPauseButton);
@@ -192,25 +178,6 @@ void PauseManager::UpdateBuffVisual(const std::vector<const BuffSO*>& buffs) {
         slot._buffImage->GetObject().Parent()->SetActive(buff != nullptr);
     }
     if (_noBuffsNotice) _noBuffsNotice->SetActive(buffs.empty());
-}
-
-// Volumes
-
-void PauseManager::MasterSlider_OnValueChanged(float value) {
-    SnapVolume(*_masterVolumeSlider, AudioType::Master, value, tmpSnappedMasterValue);
-}
-
-void PauseManager::MusicSlider_OnValueChanged(float value) {
-    SnapVolume(*_musicVolumeSlider, AudioType::Music, value, tmpSnappedMusicValue);
-}
-
-void PauseManager::SfxSlider_OnValueChanged(float value) {
-    SnapVolume(*_sfxVolumeSlider, AudioType::Sfx, value, tmpSnappedSfxValue);
-}
-
-void PauseManager::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) {
-    if (SnapVolumeSlider(slider, channel, value, sliderSnapPoints, lastSnapped))
-        AudioManager::PlaySound(ActionType::Highlight, {.withPitch = false, .volume = HIGHLIGHT_VOLUME});
 }
 
 }  // namespace duskar

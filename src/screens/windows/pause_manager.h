@@ -4,6 +4,7 @@
 
 #include "platform/core/event.h"
 #include "screens/widgets/modal_window.h"
+#include "screens/widgets/volume_sliders.h"
 
 namespace duskar {
 
@@ -13,7 +14,6 @@ class Button;
 class Image;
 class Slider;
 class Text;
-enum class AudioType;
 
 /// The pause window of the lobby and the dungeon: it freezes the game and offers to resume, the achievements, the way
 /// out (to the lobby from a run, to the main menu from the lobby), the three volumes and the buffs held.
@@ -61,10 +61,6 @@ public:
 private:
     void RefreshPauseButton();
     void Mediator_OnUIActive(bool active);
-    void MasterSlider_OnValueChanged(float value);
-    void MusicSlider_OnValueChanged(float value);
-    void SfxSlider_OnValueChanged(float value);
-    void SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped);
 
     std::vector<BuffsActive> _buffsActiveList;
     /// Says in the empty list how buffs are had, while the player holds none.
@@ -78,13 +74,8 @@ private:
     Ref<Button> _lobbyButton;
     Ref<Button> _resumeButton;
     Ref<Button> _achievementButton;
-    float _volumeMaster = 1;
-    float _volumeSfx = 1;
-    float _volumeMusic = 1;
+    VolumeSliders _volumes{sliderSnapPoints, {ActionType::Highlight, {.withPitch = false, .volume = 0.15f}}};
     Ref<BuffableEntity> _buffableEntity;
-    float tmpSnappedSfxValue = 0;
-    float tmpSnappedMusicValue = 0;
-    float tmpSnappedMasterValue = 0;
 };
 
 }  // namespace duskar

@@ -3,6 +3,7 @@
 #include "dungeon/flow/game_manager.h"
 #include "framework/display/game_platform.h"
 #include "framework/localization/localization_system.h"
+#include "framework/localization/localized_text.h"
 #include "platform/assets/fields.h"
 #include "platform/ui/text/text.h"
 #include "platform/ui/widgets/button.h"
@@ -50,10 +51,16 @@ void ReviveManager::Show() {
     _reviveTitle->SetText(LocalizationSystem::GetLocalizedText(offersRevive ? "_REVIVE" : "_YOUDIED"));
     Open([this] { SetButtonsInteractable(true); });
     _increaseCoinsLayout->Show(false, true);
-    // The note on ads speaks of the revive and of the coins once more, so it goes when neither is offered.
+    // The note on ads speaks of what an ad gives here, the revive, the coins once more or both, and goes when it gives
+    // neither.
     const CoinsManager& coins = *CoinsManager::Instance;
     const bool offersCoins = (coins.HasGetSilverInGame() || coins.HasGetGoldInGame()) && !coins.HasClaimedCoins();
     _adLayout->SetActive(GamePlatform::IsMobile() && (offersRevive || offersCoins));
+    if (const auto note = _adLayout->GetComponent<LocalizedText>()) {
+        note->ChangeKeyOnRuntime(offersRevive && offersCoins ? "_DEATH_AD_NOTE"
+                                 : offersRevive              ? "_DEATH_AD_NOTE_REVIVE"
+                                                             : "_DEATH_AD_NOTE_COINS");
+    }
 }
 
 void ReviveManager::Revive() {

@@ -99,7 +99,7 @@ TEST_F(MenuTest, TheOptionsOpenAndCloseByMouseKeyboardAndGamepad) {
     EXPECT_EQ(GlyphOf("Buttons/Play"), "");
     Press(PadButton::Down);
     // On the gamepad, the button in focus shows the pad's button that presses it.
-    EXPECT_EQ(GlyphOf("Buttons/Options"), "<glyph \"Interact\">");
+    EXPECT_EQ(GlyphOf("Buttons/Options"), "<sprite name=glyphs/pad_south>");
     EXPECT_EQ(GlyphOf("Buttons/Play"), "");
     Press(PadButton::South);
     ASSERT_TRUE(RunUntil([] { return Options().IsOpen(); }));

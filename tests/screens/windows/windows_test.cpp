@@ -245,6 +245,7 @@ TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
 
     ASSERT_NO_FATAL_FAILURE(Die());
     EXPECT_TRUE(IsShown("Death", "Layout/Frame/Content/AdNote"));
+    EXPECT_THAT(ShownTexts(), Contains("Watch an ad to revive")) << "with no coins gained yet";
     Tap(FindObject("Revive"));
     ASSERT_NO_FATAL_FAILURE(WatchAd());
     ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
@@ -254,6 +255,21 @@ TEST_F(WindowsTest, OnAPhoneTheFirstDeathOffersARevive) {
     EXPECT_THAT(ShownTexts(), Contains("You Fell"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/Buttons/Revive"));
     EXPECT_FALSE(IsShown("Death", "Layout/Frame/Content/AdNote")) << "no ad is offered now";
+
+    // With coins gained, the note speaks of them alone.
+    Tap(FindObject("Lobby"));
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "SC_Lobby"; }));
+    WaitForLevel();
+    LoadScene("SC_DungeonTesting");
+    WaitForLevel();
+    Coins().AddSilverCoins(40, true);
+    ASSERT_NO_FATAL_FAILURE(Die());
+    Tap(FindObject("Revive"));
+    ASSERT_NO_FATAL_FAILURE(WatchAd());
+    ASSERT_TRUE(RunUntil([] { return !Death().IsOpen(); }));
+    RunSeconds(6);
+    ASSERT_NO_FATAL_FAILURE(Die());
+    EXPECT_THAT(ShownTexts(), Contains("Watch an ad to double your coins"));
 }
 
 TEST_F(WindowsTest, TheDoubledGainIsPaidOnceHoweverOftenItIsAskedFor) {

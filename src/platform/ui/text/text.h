@@ -10,6 +10,8 @@
 
 namespace duskar {
 
+class FontMaterial;
+
 /// A label: white with a dark outline, centred, and wrapped to its rectangle unless told otherwise. It reads the tags
 /// of `RichText`; data/ui.yaml names and numbers the sprites of `<sprite>`. In the world it needs a `WorldCanvas`.
 ///
@@ -19,8 +21,6 @@ namespace duskar {
 ///
 /// Other fields: `outlineColor`, `shadowColor`, `shadowOffset`, `richText` and `maxVisibleCharacters`. A rectangle
 /// without a width does not wrap, and nothing is cut off at the rectangle's edges.
-class FontMaterial;
-
 class Text : public Graphic, public ILayoutContent {
 public:
     static constexpr int ALL_CHARACTERS = std::numeric_limits<int>::max();
