@@ -2,7 +2,9 @@
 
 #include "ai/bodies/bot.h"
 #include "ai/enemy_ai.h"
+#include "entities/hazards/air_bullet.h"
 #include "entities/projectiles/base_proyectile.h"
+#include "entities/weapons/distance_weapon_so.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
 #include "platform/render/camera/camera.h"
@@ -78,6 +80,26 @@ TEST_F(PerceptionTest, ANewcomerDodgesAShotOnlyOnceItHasSeenItForAReactionTime) 
     shot->SetProyectileParams(archer->GetBot(), archer->GetBot()->GetGunBehaviour()->GetWeaponObject(), Vec2(1, 0));
     Watch(0.3f);
     EXPECT_FALSE(newcomer.WayAside(GetPlayer()->Position()));
+}
+
+TEST_F(PerceptionTest, ANewcomerStepsOffTheMarkWhereABulletFallsOnceItHasSeenIt) {
+    const Ref<EnemyAI> archer = SpawnEnemy("plains/bandit_archer", {8, 3});
+    RunFrames(2);
+    archer->SetEnabled(false);
+    const Ref<AirBullet> bullet = PoolManager::Instance->GetPooledObject<AirBullet>(PoolObject::AirBullet);
+    bullet->GetObject().SetActive(true);
+    const auto* bow = archer->GetBot()->GetGunBehaviour()->GetWeaponObject()->StatsAs<DistanceWeaponSO>();
+    ASSERT_TRUE(bow);
+    const Vec2 mark = GetPlayer()->Position() + Vec2(0.4f, 0);
+    bullet->SetLightParams(*bow).SetBullet(mark, 0, *bow, 0.69f);
+
+    Watch(0.1f);
+    EXPECT_FALSE(newcomer.WayAside(GetPlayer()->Position()));
+    Watch(0.2f);
+    ASSERT_TRUE(bullet->GetObject().IsActive()) << "the bullet must still be falling";
+    const std::optional<Vec2> aside = newcomer.WayAside(GetPlayer()->Position());
+    ASSERT_TRUE(aside);
+    EXPECT_LT(aside->x, -0.9f) << "away from the mark";
 }
 
 TEST_F(PerceptionTest, ANewcomerSeesEnemiesOnTheScreenOnlyAndAReactionTimeLate) {

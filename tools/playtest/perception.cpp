@@ -4,6 +4,7 @@
 
 #include "ai/behaviours/abbadon/fire_patterns_behaviour.h"
 #include "entities/entity.h"
+#include "entities/hazards/air_bullet.h"
 #include "entities/hazards/drop_bullet.h"
 #include "entities/health/health_system.h"
 #include "entities/projectiles/base_proyectile.h"
@@ -27,8 +28,10 @@ constexpr std::string_view MARKER = "Indicator/Container";
 /// A shot this far ahead, and passing this close, is stepped away from.
 constexpr float DODGE_LOOKAHEAD = 3;
 constexpr float DODGE_CLEARANCE = 0.7f;
-/// A bullet of a boss's cross is kept this far off.
+/// A bullet of a boss's cross is kept this far off, and so is the middle of a mark where a bullet falls: its reach and
+/// the body.
 constexpr float CROSS_CLEARANCE = 1.6f;
+constexpr float LANDING_CLEARANCE = 1.1f;
 /// An enemy dashing faster than this, from within this reach and aimed this straight at the player, is stepped away
 /// from across its way.
 constexpr float CHARGE_SPEED = 8;
@@ -102,6 +105,9 @@ void Perception::Look(float seconds) {
             glimpse.crossBullets.push_back(bullet->Position());
         }
     }
+    for (const Ref<AirBullet>& bullet : Scenes::FindComponents<AirBullet>()) {
+        if (Sees(bullet->Position())) glimpse.landings.push_back(bullet->Position());
+    }
     // A line of fire crosses the whole room: the part in view is enough to read it.
     for (const Ref<FirePatternsBehaviour>& attack : Scenes::FindComponents<FirePatternsBehaviour>()) {
         for (const Ref<LineRenderer>& beam : attack->Beams()) {
@@ -140,14 +146,20 @@ std::optional<Vec2> Perception::WayAside(Vec2 here) const {
         soonest = 0;
     }
     if (aside) return aside;
-    // The bullets of a boss's cross, flying in or drifting apart, are kept at arm's length.
+    // The bullets of a boss's cross, flying in or drifting apart, are kept at arm's length, and the marks of those
+    // that fall from the sky are stepped off.
     Vec2 away(0);
-    for (const Vec2 bullet : known.crossBullets) {
-        const Vec2 fromBullet = here - bullet;
-        const float distance = Length(fromBullet);
-        if (distance >= CROSS_CLEARANCE || distance < 1e-3f) continue;
-        away += fromBullet / distance * (CROSS_CLEARANCE - distance);
-    }
+    const auto keepOff = [&](const std::vector<Vec2>& bullets, float clearance) {
+        for (const Vec2 bullet : bullets) {
+            const Vec2 fromBullet = here - bullet;
+            const float distance = Length(fromBullet);
+            if (distance >= clearance) continue;
+            // From the very middle, any way out will do.
+            away += distance < 1e-3f ? Vec2(clearance, 0) : fromBullet / distance * (clearance - distance);
+        }
+    };
+    keepOff(known.crossBullets, CROSS_CLEARANCE);
+    keepOff(known.landings, LANDING_CLEARANCE);
     if (Length(away) > 1e-3f) return Normalized(away);
     // A shot is dodged once it has been seen for a reaction time, along the line it was seen on.
     for (const Shot& shot : known.shots) {

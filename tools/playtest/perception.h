@@ -55,6 +55,8 @@ public:
         std::vector<Shot> shots;
         /// The bullets of a boss's cross, armed.
         std::vector<Vec2> crossBullets;
+        /// The marks on the floor where bullets fall from the sky.
+        std::vector<Vec2> landings;
         /// The lines of fire that a boss marks across the floor, end to end.
         std::vector<std::pair<Vec2, Vec2>> beams;
     };
@@ -68,7 +70,8 @@ public:
     /// The enemy as last known, if it is known.
     const Enemy* Find(const Entity& enemy) const;
     /// Which way a player at `here` steps, from what is known: across the way of an enemy that winds up a charge or
-    /// rushes in, away from the bullets of a boss's cross, or aside from a shot about to hit. None when nothing is
+    /// rushes in, away from the bullets of a boss's cross and off the marks where bullets fall, or aside from a shot
+    /// about to hit. None when nothing is
     /// coming.
     std::optional<Vec2> WayAside(Vec2 here) const;
     /// Forgets all it has seen, as on a new level, where nothing of the last one is left.
