@@ -28,7 +28,8 @@ void EnemyIndicator::Start() {
 }
 
 void EnemyIndicator::LateUpdate() {
-    const Vec2 middle = _target->GetMiddleOffsetPos();
+    _botMiddleOffsetPos = _target->GetMiddleOffsetPos();
+    const Vec2 middle = _botMiddleOffsetPos;
     if (!IsOffScreen(middle, *_objetiveCamera)) return Hide();
     Show();
 

@@ -35,6 +35,8 @@ private:
     Ref<Entity> _target;
     Ref<Camera> _objetiveCamera;
     Ref<Object> _playerPosition;
+    /// The enemy's middle point in the last frame.
+    Vec2 _botMiddleOffsetPos{0};
 };
 
 }  // namespace duskar
