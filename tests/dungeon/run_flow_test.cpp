@@ -288,6 +288,7 @@ objectWeights:
 TEST_F(RunFlowTest, OneSeedAndOneHandOfInputGiveOneRunDrawnOrNot) {
     // The level, where the player and every enemy stand after a fight, and the generator's next draw.
     const auto play = [&](unsigned seed, DisplayMode display) {
+        Close();  // so that no save of the last play is still being written while its folder goes
         std::filesystem::remove_all(DataDir());
         std::filesystem::create_directories(DataDir());
         options.seed = seed;
