@@ -5,7 +5,7 @@
 #include "framework/localization/language.h"
 #include "platform/render/sprite.h"
 #include "screens/widgets/modal_window.h"
-#include "screens/widgets/volume_sliders.h"
+#include "screens/widgets/volume_slider_set.h"
 
 namespace duskar {
 
@@ -63,7 +63,7 @@ private:
     Ref<Slider> _sfxVolumeSlider;
     SpritePtr _chosenLanguageSprite;
     SpritePtr _languageSprite;
-    VolumeSliders _volumes{sliderSnapPoints, {ActionType::MoveUI, {.volume = 0.75f}}};
+    VolumeSliderSet _volumes{sliderSnapPoints, {ActionType::MoveUI, {.volume = 0.75f}}};
 };
 
 }  // namespace duskar

@@ -4,7 +4,7 @@
 
 #include "platform/core/event.h"
 #include "screens/widgets/modal_window.h"
-#include "screens/widgets/volume_sliders.h"
+#include "screens/widgets/volume_slider_set.h"
 
 namespace duskar {
 
@@ -74,7 +74,7 @@ private:
     Ref<Button> _lobbyButton;
     Ref<Button> _resumeButton;
     Ref<Button> _achievementButton;
-    VolumeSliders _volumes{sliderSnapPoints, {ActionType::Highlight, {.withPitch = false, .volume = 0.15f}}};
+    VolumeSliderSet _volumes{sliderSnapPoints, {ActionType::Highlight, {.withPitch = false, .volume = 0.15f}}};
     Ref<BuffableEntity> _buffableEntity;
 };
 

@@ -33,6 +33,20 @@ protected:
     std::string Row(std::string_view name) {
         return FindObject("PopUp/" + std::string(name))->GetComponent<BookStat>()->GetText();
     }
+
+    /// Every row shown lies on the pop-up, and its icon on the row, also where a long value has moved it left.
+    void ExpectRowsWithin() {
+        const auto inside = [](const Rect& outer, const Rect& inner) {
+            return outer.Contains(inner.min) && outer.Contains(inner.max);
+        };
+        const Rect popUp = RectTransform::Of(Comparator().GetObject()).ScreenRect();
+        for (const Ref<BookStat>& row : Comparator().GetObject().GetComponentsInChildren<BookStat>()) {
+            const Rect plate = RectTransform::Of(row->GetObject()).ScreenRect();
+            EXPECT_TRUE(inside(popUp, plate)) << row->GetObject().Name();
+            EXPECT_TRUE(inside(plate, RectTransform::Of(*row->GetObject().Find("Icon")).ScreenRect()))
+                << row->GetObject().Name() << " " << row->GetText();
+        }
+    }
 };
 
 TEST_F(WeaponComparatorTest, RisesAtAFloorWeaponAndMarksItAgainstTheOneInHand) {
@@ -52,6 +66,7 @@ TEST_F(WeaponComparatorTest, RisesAtAFloorWeaponAndMarksItAgainstTheOneInHand) {
     EXPECT_EQ(Row("ManaCost"), "1");
     EXPECT_EQ(Row("HoldDamage"), "+6");
     EXPECT_FALSE(FindObject("PopUp")->Find("DashForce")->IsSwitchedOn());
+    ExpectRowsWithin();
 
     ASSERT_TRUE(WalkTo(start));
     RunSeconds(1);
@@ -73,6 +88,7 @@ TEST_F(WeaponComparatorTest, ASecondWeaponSlidesTheFirstOutBeforeComingIn) {
     EXPECT_EQ(Comparator().State(), State::Visible);
     EXPECT_EQ(Row("Damage"), "4 <sprite name=Lower>");
     EXPECT_FALSE(FindObject("PopUp")->Find("ManaCost")->IsSwitchedOn());
+    ExpectRowsWithin();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
-#include "screens/widgets/volume_sliders.h"
+#include "screens/widgets/volume_slider_set.h"
 
 #include "framework/utils/arithmetic.h"
 #include "platform/ui/widgets/slider.h"
 
 namespace duskar {
 
-void VolumeSliders::Load(Ref<Slider> master, Ref<Slider> music, Ref<Slider> sfx) {
+void VolumeSliderSet::Load(Ref<Slider> master, Ref<Slider> music, Ref<Slider> sfx) {
     _masterVolumeSlider = std::move(master);
     _musicVolumeSlider = std::move(music);
     _sfxVolumeSlider = std::move(sfx);
@@ -20,24 +20,24 @@ void VolumeSliders::Load(Ref<Slider> master, Ref<Slider> music, Ref<Slider> sfx)
     _masterVolumeSlider->SetValueWithoutNotify(_volumeMaster);
     _musicVolumeSlider->SetValueWithoutNotify(_volumeMusic);
     _sfxVolumeSlider->SetValueWithoutNotify(_volumeSfx);
-    _masterVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliders::MasterSlider_OnValueChanged);
-    _musicVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliders::MusicSlider_OnValueChanged);
-    _sfxVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliders::SfxSlider_OnValueChanged);
+    _masterVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliderSet::MasterSlider_OnValueChanged);
+    _musicVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliderSet::MusicSlider_OnValueChanged);
+    _sfxVolumeSlider->OnValueChanged.Subscribe(this, &VolumeSliderSet::SfxSlider_OnValueChanged);
 }
 
-void VolumeSliders::MasterSlider_OnValueChanged(float value) {
+void VolumeSliderSet::MasterSlider_OnValueChanged(float value) {
     SnapVolume(*_masterVolumeSlider, AudioType::Master, value, tmpSnappedMasterValue);
 }
 
-void VolumeSliders::MusicSlider_OnValueChanged(float value) {
+void VolumeSliderSet::MusicSlider_OnValueChanged(float value) {
     SnapVolume(*_musicVolumeSlider, AudioType::Music, value, tmpSnappedMusicValue);
 }
 
-void VolumeSliders::SfxSlider_OnValueChanged(float value) {
+void VolumeSliderSet::SfxSlider_OnValueChanged(float value) {
     SnapVolume(*_sfxVolumeSlider, AudioType::Sfx, value, tmpSnappedSfxValue);
 }
 
-void VolumeSliders::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) const {
+void VolumeSliderSet::SnapVolume(Slider& slider, AudioType channel, float value, float& lastSnapped) const {
     const float snapped = UtilsClass::SnapToPoints(value, slider.MinValue(), slider.MaxValue(), _snapPoints);
     AudioManager::SetAudioVolume(channel, snapped);
     slider.SetValueWithoutNotify(snapped);

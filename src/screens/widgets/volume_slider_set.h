@@ -10,14 +10,14 @@ class Slider;
 /// The master, music and effects sliders of a window that sets the volumes. Each stops at `snapPoints` evenly spaced
 /// places and gives its channel the volume of the place it stops at, which is saved; reaching another place than the
 /// last plays the window's own click.
-class VolumeSliders : public Tracked {
+class VolumeSliderSet : public Tracked {
 public:
     struct Click {
         ActionType action;
         SoundOptions options;
     };
 
-    VolumeSliders(int snapPoints, Click click) : _snapPoints(snapPoints), _click(click) {}
+    VolumeSliderSet(int snapPoints, Click click) : _snapPoints(snapPoints), _click(click) {}
 
     /// Reads the saved volumes (1 where none is saved), applies them again, sets the sliders to them without a click,
     /// and from then on follows the sliders.
