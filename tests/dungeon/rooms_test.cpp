@@ -6,7 +6,6 @@
 #include "framework/audio/audio_manager.h"
 #include "platform/layout_generator/level_generator.h"
 #include "platform/layout_generator/room_template.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/render/tiles/tile_layer.h"
 #include "progression/statistics/statistics_manager.h"
@@ -25,16 +24,6 @@ protected:
     static int ShownTiles() {
         return std::ranges::count_if(MinimapManager::Instance->MinimapRooms(),
                                      [](const auto& tile) { return tile.Tile()->IsActive(); });
-    }
-
-    static bool CanWalk(Vec2 from, Vec2 to, float within) {
-        const Ref<Object> walker = Object::Create("Walker");
-        const auto agent = walker->AddComponent<NavAgent>();
-        agent->Warp(from);
-        agent->SetDestination(to);
-        const Vec2 end = agent->HasPath() ? agent->Corners().back() : agent->NextPosition();
-        walker->Destroy();
-        return Distance(end, to) <= within;
     }
 };
 
