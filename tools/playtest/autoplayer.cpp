@@ -93,8 +93,8 @@ constexpr float BACK_OFF_SECONDS = 0.8f;
 /// a way each this long.
 constexpr float UNHURT_SECONDS = 3;
 constexpr float CIRCLING_SECONDS = 2;
-/// After this long without progress, an enemy that no way leads to, such as a boss's minion summoned beyond a gate that
-/// stays shut, is left alone; whether a way has opened to it is looked at again this often.
+/// After this long without progress, an enemy that no way leads to, such as one beyond a gate that stays shut, is left
+/// alone; whether a way has opened to it is looked at again this often.
 constexpr float GIVE_UP_SECONDS = 10;
 constexpr float OUT_OF_REACH_CHECK_SECONDS = 1;
 /// A player this near the middle of a line that a boss marks across the floor, to burn soon after, stands in it: half
