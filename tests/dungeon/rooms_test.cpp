@@ -5,9 +5,7 @@
 #include "entities/health/damageable.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/layout_generator/level_generator.h"
-#include "platform/layout_generator/level_graph.h"
 #include "platform/layout_generator/room_template.h"
-#include "platform/navigation/nav_agent.h"
 #include "platform/physics/physics.h"
 #include "platform/render/tiles/tile_layer.h"
 #include "progression/statistics/statistics_manager.h"
@@ -27,35 +25,6 @@ protected:
         return std::ranges::count_if(MinimapManager::Instance->MinimapRooms(),
                                      [](const auto& tile) { return tile.Tile()->IsActive(); });
     }
-
-    static bool CanWalk(Vec2 from, Vec2 to, float within) {
-        const Ref<Object> walker = Object::Create("Walker");
-        const auto agent = walker->AddComponent<NavAgent>();
-        agent->Warp(from);
-        agent->SetDestination(to);
-        const Vec2 end = agent->HasPath() ? agent->Corners().back() : agent->NextPosition();
-        walker->Destroy();
-        return Distance(end, to) <= within;
-    }
-
-    /// Replaces the level with that one room, in the dress of the current phase.
-    RoomInstance& Build(const RoomTemplate& room) {
-        const std::string path = fmt::format("test/graph_{}", ++_graphs);
-        Assets::Define(path, fmt::format("{{type: LevelGraph, paths: [[Room]], defaultSets: [{{rooms: [{}]}}]}}",
-                                         room.AssetPath()));
-        const auto generator = Scenes::FindComponent<LevelGenerator>();
-        generator->SetLevelGraph(&Assets::Load<LevelGraph>(path));
-        generator->SetTileSet(DungeonPhaseManager::GetDungeon()->GetTileSet());
-        Hero().SetPosition(Vec2(100));
-        Level().root->Destroy();
-        RunFrames();
-        const RoutineHandle generation = generator->StartRoutine(generator->Generate());
-        EXPECT_TRUE(RunUntil([&] { return !generation.IsRunning(); }));
-        return Room("Room");
-    }
-
-private:
-    int _graphs = 0;
 };
 
 TEST_F(RoomsTest, ARoomWakesFromTheCorridorAndLetsThePlayerOnOnceItIsCleared) {

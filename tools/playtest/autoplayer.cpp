@@ -49,6 +49,7 @@
 #include "progression/record/coins_manager.h"
 #include "progression/record/player_loaded_manager.h"
 #include "progression/statistics/statistics_manager.h"
+#include "quarry.h"
 #include "screens/cutscenes/cutscene_manager.h"
 #include "screens/menus/menu_manager.h"
 #include "screens/windows/congratulations_layout_manager.h"
@@ -83,8 +84,6 @@ constexpr float ARRIVAL_DISTANCE = 0.4f;
 /// Into a room past the end of its corridor, so that the player is wholly inside.
 constexpr float STEP_INTO_ROOM = 1.7f;
 constexpr float STEP_BEFORE_DOOR = 0.8f;
-/// Enemies further than this are left for later.
-constexpr float SIGHT = 14;
 constexpr float MELEE_REACH = 1.1f;
 constexpr float RANGED_REACH = 4.5f;
 constexpr float RANGED_TOO_CLOSE = 2.2f;
@@ -95,8 +94,8 @@ constexpr float BACK_OFF_SECONDS = 0.8f;
 /// a way each this long.
 constexpr float UNHURT_SECONDS = 3;
 constexpr float CIRCLING_SECONDS = 2;
-/// After this long without progress, an enemy that no way leads to, such as a boss's minion summoned beyond a gate that
-/// stays shut, is left alone; whether a way has opened to it is looked at again this often.
+/// After this long without progress, an enemy that no way leads to, such as one beyond a gate that stays shut, is left
+/// alone; whether a way has opened to it is looked at again this often.
 constexpr float GIVE_UP_SECONDS = 10;
 constexpr float OUT_OF_REACH_CHECK_SECONDS = 1;
 /// A player this near the middle of a line that a boss marks across the floor, to burn soon after, stands in it: half
@@ -407,22 +406,8 @@ void Autoplayer::InDungeon() {
         _outOfReachCheckedAt = Seconds();
         std::erase_if(_outOfReach, [this](const Ref<const Entity>& enemy) { return CanGetTo(enemy->Position()); });
     }
-    // The nearest that can be hurt comes first: one that nothing gets through, such as a boss in a bubble that holds
-    // while her creatures live, is fought only when no other is in sight.
     _sight.Look(Seconds());
-    const Perception::Enemy* nearest = nullptr;
-    const auto isBetter = [&](const Perception::Enemy& enemy) {
-        if (!nearest) return true;
-        if (enemy.shielded != nearest->shielded) return nearest->shielded;
-        return Distance(enemy.position, here) < Distance(nearest->position, here);
-    };
-    for (const Perception::Enemy& enemy : _sight.Known().enemies) {
-        if (Distance(enemy.position, here) < SIGHT && isBetter(enemy) &&
-            std::ranges::none_of(_outOfReach,
-                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.entity.Get(); })) {
-            nearest = &enemy;
-        }
-    }
+    const Perception::Enemy* nearest = ChooseQuarry(_sight.Known().enemies, here, _outOfReach);
 
     if (nearest && _lettingDie) {
         // Goes to meet the blows, without a blow of its own. Each one taken is progress.
@@ -567,17 +552,7 @@ void Autoplayer::InSummary() {
 }
 
 const Perception::Enemy* Autoplayer::NearestMarked() const {
-    const Vec2 here = Hero()->Position();
-    const Perception::Enemy* nearest = nullptr;
-    for (const Perception::Enemy& enemy : _sight.Known().marked) {
-        if (Distance(enemy.position, here) < SIGHT &&
-            (!nearest || Distance(enemy.position, here) < Distance(nearest->position, here)) &&
-            std::ranges::none_of(_outOfReach,
-                                 [&](const Ref<const Entity>& given) { return given.Get() == enemy.entity.Get(); })) {
-            nearest = &enemy;
-        }
-    }
-    return nearest;
+    return ChooseQuarry(_sight.Known().marked, Hero()->Position(), _outOfReach);
 }
 
 Ref<InteractableObject> Autoplayer::WantedPickUp() {

@@ -7,6 +7,7 @@
 #include "entities/projectiles/base_proyectile.h"
 #include "entities/weapons/gun_behaviour.h"
 #include "framework/pools/pool_manager.h"
+#include "framework/utils/world_effects.h"
 #include "platform/animation/animator.h"
 
 namespace duskar {
@@ -146,6 +147,34 @@ TEST_F(MonkaTest, SheHidesInABubbleUntilTheLastOfHerBandHasFallen) {
         RunSeconds(0.2f);
         EXPECT_TRUE(summoning.IsReady) << health;
     }
+}
+
+// A closed yard of cover beside her: its floor is walkable, but no way leads into it. Had one of her band been set down
+// in there, she would have kept her bubble for good, and the gates of her room would never have opened.
+TEST_F(MonkaTest, NoneOfHerBandIsSetDownWhereNoWayLeads) {
+    for (int x = 3; x <= 9; ++x) {
+        for (int y = -4; y <= 3; ++y) {
+            if (x == 3 || x == 9 || y == -4 || y == 3) arenaCover.push_back({x, y});
+        }
+    }
+    FaceBoss("monka", 1, {1.5f, 0});
+    const Vec2 yard(6.5f, 0);
+    ASSERT_TRUE(UtilsClass::IsOnWalkableArea(yard));
+    ASSERT_FALSE(CanWalk(boss->Position(), yard, 0.2f));
+
+    MonkaInvocationBehaviour& summoning = *Attack<MonkaInvocationBehaviour>();
+    for (int round = 0; round < 12; ++round) {
+        summoning.TriggerBehaviour();
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(summoning.Shield()); }));
+        ASSERT_FALSE(summoning.MinionsSummoned().empty());
+        for (const Ref<Object>& minion : summoning.MinionsSummoned()) {
+            EXPECT_TRUE(CanWalk(GetPlayer()->Position(), minion->Position(), 0.2f))
+                << "round " << round << ": a minion at " << minion->Position().x << ", " << minion->Position().y;
+        }
+        KillMinions();
+        ASSERT_TRUE(RunUntil([&] { return summoning.OnEndBehaviour; }));
+    }
+    EXPECT_FALSE(boss->GetHealthSystem()->Invulnerable());
 }
 
 TEST_F(MonkaTest, HerBubbleLastsThroughARestartAndEndsWithHerBandOrHer) {

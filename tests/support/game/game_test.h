@@ -18,6 +18,8 @@ protected:
 
     /// How many sources of the sound service are playing, not held, a clip of the action's bank.
     static int Playing(ActionType action);
+    /// A way along the navigation mesh leads from one place to within that distance of the other.
+    static bool CanWalk(Vec2 from, Vec2 to, float within);
 };
 
 }  // namespace duskar

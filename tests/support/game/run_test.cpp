@@ -2,10 +2,13 @@
 
 #include "dungeon/cards/buff_card.h"
 #include "dungeon/cards/phase_buff_manager.h"
+#include "dungeon/flow/dungeon_phase_so.h"
 #include "entities/buffs/buffable_entity.h"
 #include "entities/health/health_system.h"
 #include "framework/display/game_platform.h"
 #include "platform/layout_generator/level_generator.h"
+#include "platform/layout_generator/level_graph.h"
+#include "platform/layout_generator/room_template.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/storage/settings.h"
 #include "screens/cutscenes/in_game_cutscene_manager.h"
@@ -118,6 +121,21 @@ void RunTest::Clear(RoomInstance& room) {
     const std::vector<Ref<Object>> enemies = room.GetComponent<DetectionRoom>()->Enemies();
     for (const Ref<Object>& enemy : enemies) enemy->GetComponent<HealthSystem>()->KillEntity();
     RunFrames();
+}
+
+RoomInstance& RunTest::Build(const RoomTemplate& room) {
+    const std::string path = fmt::format("test/graph_{}", ++_graphs);
+    Assets::Define(
+        path, fmt::format("{{type: LevelGraph, paths: [[Room]], defaultSets: [{{rooms: [{}]}}]}}", room.AssetPath()));
+    const auto generator = Scenes::FindComponent<LevelGenerator>();
+    generator->SetLevelGraph(&Assets::Load<LevelGraph>(path));
+    generator->SetTileSet(DungeonPhaseManager::GetDungeon()->GetTileSet());
+    Hero().SetPosition(Vec2(100));
+    Level().root->Destroy();
+    RunFrames();
+    const RoutineHandle generation = generator->StartRoutine(generator->Generate());
+    EXPECT_TRUE(RunUntil([&] { return !generation.IsRunning(); }));
+    return Room("Room");
 }
 
 }  // namespace duskar

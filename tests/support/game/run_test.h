@@ -9,6 +9,7 @@
 namespace duskar {
 
 class HealthSystem;
+class RoomTemplate;
 
 /// The real lobby and dungeon scenes, with a player who has seen the cutscenes and cannot be hurt.
 class RunTest : public GameTest {
@@ -42,9 +43,14 @@ protected:
     [[nodiscard]] bool WalkThrough(const DoorInstance& door);
     /// Waits for a boss's introduction, and kills the room's enemies.
     void Clear(RoomInstance& room);
+    /// Replaces the level with that one room, in the dress of the current phase.
+    RoomInstance& Build(const RoomTemplate& room);
 
     int cardOffers = 0;
     bool passCardOffers = false;
+
+private:
+    int _graphs = 0;
 };
 
 }  // namespace duskar

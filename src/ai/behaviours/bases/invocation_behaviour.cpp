@@ -12,6 +12,7 @@
 #include "framework/pools/pool_manager.h"
 #include "framework/utils/utils_class.h"
 #include "platform/animation/animator.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/render/atlas.h"
 
 namespace duskar {
@@ -31,6 +32,22 @@ constexpr float SHAKE_SECONDS = 0.5f;
 constexpr float MIN_STEP_RADIUS = 0.69f;
 constexpr float MAX_STEP_RADIUS = 1.69f;
 constexpr int STEP_TRIES = 19;
+
+/// How far the summoner may stand from the mesh, which is kept clear of the walls by a walker's radius.
+constexpr float SUMMONER_OFF_MESH = 1;
+/// Floor that a way leads to is found where it was asked for; floor cut off lies a wall and a walker's girth away.
+constexpr float REACHED_WITHIN = 0.1f;
+
+/// A way leads there from where the summoner stands. Floor beyond a wall or a shut gate is walkable too, but a minion
+/// set down there could never be reached, and a summoner who waits for her band to fall would wait for good, with the
+/// room's gates shut on the player.
+bool CanBeWalkedTo(Vec2 from, Vec2 place) {
+    if (!NavSurface::Current) return true;
+    NavMesh& mesh = NavSurface::Current->Mesh();
+    const std::optional<NavPoint> start = mesh.Nearest(from, SUMMONER_OFF_MESH);
+    if (!start) return true;
+    return Distance(mesh.NearestReachable(*start, place).position, place) <= REACHED_WITHIN;
+}
 
 }  // namespace
 
@@ -76,7 +93,7 @@ Routine InvocationBehaviour::GetRandomPosition() {
     for (int tries = 0; tries < STEP_TRIES; ++tries) {
         const Vec2 step = Random::InsideUnitCircle();
         candidate += step * Random::Range(MIN_STEP_RADIUS, MAX_STEP_RADIUS);
-        if (UtilsClass::IsOnWalkableArea(candidate)) {
+        if (UtilsClass::IsOnWalkableArea(candidate) && CanBeWalkedTo(Position(), candidate)) {
             _randomSpawnPosition = candidate;
             co_return;
         }
