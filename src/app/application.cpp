@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
+
 #include "ai/components.h"
 #include "dungeon/components.h"
 #include "entities/components.h"

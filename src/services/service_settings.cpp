@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "platform/assets/asset_store.h"
 #include "platform/assets/fields.h"
 #include "platform/core/app_static.h"

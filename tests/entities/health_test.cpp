@@ -190,7 +190,7 @@ TEST_F(DebuffTest, ADeathWhitensTheFallenOnceMoreAMomentLaterAndNoOneElse) {
     health->Effect(StatsDebuffs::Fire, {});
     ASSERT_TRUE(health->IsDead());
     // A tint that the frame of the death still gives, and another target that is then the manager's current one.
-    health->GetComponent<EntityDamageGlow>()->SetColor(Color(1, 0, 0, 1));
+    health->GetComponent<EntityDamageGlow>()->SetColor(Color{1, 0, 0, 1});
     other->Effect(StatsDebuffs::Acid, {});
     RunSeconds(0.1f);
     EXPECT_EQ(LookOf(*health).tint, Color::White());

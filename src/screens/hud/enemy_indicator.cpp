@@ -58,7 +58,8 @@ Vec2 EnemyIndicator::MarkerPosition(Vec2 screenPoint, Vec2 screenSize, Vec2 imag
     const float minY = imageSize.y + waypointOffset;
     const float maxY = screenSize.y - minY;
     float x = glm::clamp(screenPoint.x, minX, maxX);
-    if (behind) x = screenPoint.x < static_cast<float>(static_cast<int>(screenSize.x) / 2) ? maxX : minX;
+    const int halfWidth = static_cast<int>(screenSize.x) / 2;  // in whole pixels, as the screen counts them
+    if (behind) x = screenPoint.x < static_cast<float>(halfWidth) ? maxX : minX;
     return {x, glm::clamp(screenPoint.y, minY, maxY)};
 }
 
